@@ -1,0 +1,240 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/Time.h"
+#include "engine/time/Clock.h"
+
+namespace engine {
+
+World::World() {
+    if (current_) {
+        std::fprintf(stderr, "world: only one world may exist at a time\n");
+        std::abort();
+    }
+    current_ = this;
+    Time::Reset();
+}
+
+World::~World() {
+    for (auto& object : objects_) {
+        if (!object->destroyMarked_) Destroy(object.get());
+    }
+    FlushDestroyed();
+    current_ = nullptr;
+}
+
+World& World::Current() {
+    if (!current_) {
+        std::fprintf(stderr, "world: no world exists\n");
+        std::abort();
+    }
+    return *current_;
+}
+
+bool World::Exists() { return current_ != nullptr; }
+
+void World::RegisterScene(int index, std::function<void()> builder) { sceneBuilders_[index] = std::move(builder); }
+
+void World::LoadScene(int index) { pendingScene_ = index; }
+
+void World::LoadSceneImmediately(int index) {
+    pendingScene_ = -1;
+    UnloadActiveScene();
+    activeScene_ = index;
+    if (auto it = sceneBuilders_.find(index); it != sceneBuilders_.end()) it->second();
+}
+
+void World::UnloadActiveScene() {
+    for (auto& object : objects_) {
+        if (!object->transform_.parent() && !object->persistent_) Destroy(object.get());
+    }
+    FlushDestroyed();
+    for (FrameSystem* system : systems_) system->SceneUnloaded();
+}
+
+void World::AddSystem(FrameSystem* system) { systems_.push_back(system); }
+
+void World::RemoveSystem(FrameSystem* system) { std::erase(systems_, system); }
+
+GameObject* World::CreateObject(std::string name, Transform* parent, bool active) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = object.get();
+    raw->activeSelf_ = active;
+    objects_.push_back(std::move(object));
+    if (parent) raw->transform_.SetParent(parent, false);
+    return raw;
+}
+
+void World::Destroy(GameObject* object) {
+    if (!object || object->destroyMarked_) return;
+    object->destroyMarked_ = true;
+    pendingObjects_.push_back(object);
+    for (Transform* child : object->transform_.children()) Destroy(&child->gameObject());
+}
+
+void World::Destroy(Behaviour* behaviour) {
+    if (!behaviour || behaviour->destroyMarked_) return;
+    pendingBehaviours_.push_back(behaviour);
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    object->transform_.root()->gameObject().persistent_ = true;
+}
+
+GameObject* World::FindByPath(std::string_view path, bool includeInactive) const {
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (auto& object : objects_) {
+        if (object->destroyMarked_ || object->transform_.parent() || object->name != rootName) continue;
+        Transform* found = object->transform_.Find(rest);
+        if (found && (includeInactive || found->gameObject().activeInHierarchy())) return &found->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (auto& object : objects_) {
+        if (!object->destroyMarked_ && object->tag == tag && object->activeInHierarchy()) return object.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::Roots() const {
+    std::vector<GameObject*> roots;
+    for (auto& object : objects_) {
+        if (!object->destroyMarked_ && !object->transform_.parent()) roots.push_back(object.get());
+    }
+    return roots;
+}
+
+void World::ForEachLive(void (Behaviour::*callback)()) {
+    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->live_ && b->started_) (b->*callback)();
+    }
+}
+
+void World::Frame(float deltaTime) {
+    Time::deltaTime = Time::unscaledDeltaTime = deltaTime;
+    Time::timeAsDouble += deltaTime;
+    Time::time = static_cast<float>(Time::timeAsDouble);
+    ++Time::frameCount;
+    Clock::Advance(deltaTime);
+
+    for (FrameSystem* system : systems_) system->PollInput();
+    RunFixedSteps();
+    StartAndUpdate();
+    routines_.ResumeFrameWaits();
+    LateUpdate();
+    for (FrameSystem* system : systems_) system->Render();
+    routines_.ResumeEndOfFrameWaits();
+    for (FrameSystem* system : systems_) system->EndFrame();
+    FlushDestroyed();
+    if (pendingScene_ >= 0) LoadSceneImmediately(pendingScene_);
+}
+
+void World::RunFixedSteps() {
+    fixedAccumulator_ += Time::deltaTime;
+    int steps = 0;
+    const float frameDelta = Time::deltaTime;
+    while (fixedAccumulator_ + 1e-9 >= Time::fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+        fixedAccumulator_ -= Time::fixedDeltaTime;
+        ++steps;
+        Time::inFixedTimeStep = true;
+        Time::deltaTime = Time::fixedDeltaTime;
+        Time::fixedTime += Time::fixedDeltaTime;
+        ForEachLive(&Behaviour::FixedUpdate);
+        for (FrameSystem* system : systems_) system->FixedStep(Time::fixedDeltaTime);
+        routines_.ResumeFixedStepWaits();
+        Time::inFixedTimeStep = false;
+        Time::deltaTime = frameDelta;
+    }
+    // A long frame drops the steps it could not catch up on rather than spiralling.
+    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, double(Time::fixedDeltaTime));
+}
+
+void World::StartAndUpdate() {
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->live_ && !b->started_) {
+            b->started_ = true;
+            b->Start();
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->live_ && b->started_) b->Update();
+    }
+}
+
+void World::LateUpdate() {
+    ForEachLive(&Behaviour::LateUpdate);
+    for (FrameSystem* system : systems_) system->AfterLateUpdate();
+}
+
+void World::DeliverDestruction(Behaviour& behaviour) {
+    if (behaviour.live_) {
+        behaviour.live_ = false;
+        behaviour.OnDisable();
+    }
+    behaviour.StopAllRoutines();
+    if (behaviour.awoken_) behaviour.OnDestroy();
+    behaviour.StopAllRoutines();
+    behaviour.destroyMarked_ = true;
+}
+
+void World::DeliverDestruction(GameObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Behaviour* c = object.components_[i].get();
+        if (!c->destroyMarked_) DeliverDestruction(*c);
+    }
+}
+
+// Destruction callbacks may destroy further objects; keep going until none is left.
+void World::FlushDestroyed() {
+    while (!pendingObjects_.empty() || !pendingBehaviours_.empty()) {
+        std::vector<Behaviour*> behaviours;
+        behaviours.swap(pendingBehaviours_);
+        for (Behaviour* b : behaviours) {
+            if (!b->destroyMarked_) DeliverDestruction(*b);
+        }
+        std::vector<GameObject*> objects;
+        objects.swap(pendingObjects_);
+        for (GameObject* object : objects) DeliverDestruction(*object);
+        ReleaseDestroyed();
+    }
+}
+
+void World::ReleaseDestroyed() {
+    std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyMarked_; });
+    for (auto& object : objects_) {
+        if (object->destroyMarked_) {
+            object->transform_.DetachFromParent();
+            for (Transform* child : object->transform_.children_) child->parent_ = nullptr;
+            object->transform_.children_.clear();
+        } else {
+            std::erase_if(object->components_, [](const auto& c) { return c->destroyMarked_; });
+        }
+    }
+    std::erase_if(objects_, [](const auto& object) { return object->destroyMarked_; });
+}
+
+void World::ApplicationPause(bool paused) {
+    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        if (behaviours_[i]->live_) behaviours_[i]->OnApplicationPause(paused);
+    }
+}
+
+void World::ApplicationQuit() {
+    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        if (!behaviours_[i]->destroyMarked_) behaviours_[i]->OnApplicationQuit();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#pragma once
+// The frame loop, the loaded scenes and the objects in them. One World exists at a
+// time; game code reaches it through World::Current().
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/RoutineScheduler.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+// A platform service driven by the frame loop (input, physics, rendering, ...).
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void PollInput() {}
+    virtual void FixedStep(float) {}
+    virtual void AfterLateUpdate() {}
+    virtual void Render() {}
+    virtual void EndFrame() {}
+    virtual void SceneUnloaded() {}
+};
+
+class World {
+public:
+    static constexpr int kMaxFixedStepsPerFrame = 5;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool Exists();
+
+    // Scenes are built in code: the builder creates the scene's objects.
+    void RegisterScene(int index, std::function<void()> builder);
+    void LoadScene(int index);
+    void LoadSceneImmediately(int index);
+    int activeSceneIndex() const { return activeScene_; }
+    bool hasPendingSceneLoad() const { return pendingScene_ >= 0; }
+
+    void Frame(float deltaTime);
+
+    void AddSystem(FrameSystem* system);
+    void RemoveSystem(FrameSystem* system);
+
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr, bool active = true);
+    void Destroy(GameObject* object);
+    void Destroy(Behaviour* behaviour);
+    void DontDestroyOnLoad(GameObject* object);
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Behaviour* b : behaviours_) {
+            if (b->destroyMarked_) continue;
+            if (!includeInactive && !b->gameObject()->activeInHierarchy()) continue;
+            if (auto* typed = dynamic_cast<T*>(b)) return typed;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (Behaviour* b : behaviours_) {
+            if (b->destroyMarked_) continue;
+            if (!includeInactive && !b->gameObject()->activeInHierarchy()) continue;
+            if (auto* typed = dynamic_cast<T*>(b)) found.push_back(typed);
+        }
+        return found;
+    }
+
+    // "Canvas/Popup/Close": root name, then child names.
+    GameObject* FindByPath(std::string_view path, bool includeInactive = false) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> Roots() const;
+    size_t ObjectCount() const { return objects_.size(); }
+
+    RoutineScheduler& routines() { return routines_; }
+
+    void ApplicationPause(bool paused);
+    void ApplicationQuit();
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    friend class GameObject;
+
+    void RegisterBehaviour(Behaviour* behaviour) { behaviours_.push_back(behaviour); }
+    void RunFixedSteps();
+    void StartAndUpdate();
+    void LateUpdate();
+    void FlushDestroyed();
+    void DeliverDestruction(GameObject& object);
+    void DeliverDestruction(Behaviour& behaviour);
+    void ReleaseDestroyed();
+    void UnloadActiveScene();
+    void ForEachLive(void (Behaviour::*callback)());
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<GameObject*> pendingObjects_;
+    std::vector<Behaviour*> pendingBehaviours_;
+    std::vector<FrameSystem*> systems_;
+    std::map<int, std::function<void()>> sceneBuilders_;
+    RoutineScheduler routines_;
+    double fixedAccumulator_ = 0.0;
+    int activeScene_ = -1;
+    int pendingScene_ = -1;
+    bool quitRequested_ = false;
+
+    inline static World* current_ = nullptr;
+};
+
+// Unity-style shorthands for the current world.
+inline GameObject* CreateObject(std::string name, Transform* parent = nullptr, bool active = true) {
+    return World::Current().CreateObject(std::move(name), parent, active);
+}
+inline void Destroy(GameObject* object) { World::Current().Destroy(object); }
+inline void Destroy(Behaviour* behaviour) { World::Current().Destroy(behaviour); }
+inline void DontDestroyOnLoad(GameObject* object) { World::Current().DontDestroyOnLoad(object); }
+
+}  // namespace engine

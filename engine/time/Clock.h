@@ -1,0 +1,2 @@
+#pragma once
+namespace engine { struct Clock { static void Advance(float) {} }; }
