@@ -85,8 +85,12 @@ public:
 
     void ApplicationPause(bool paused);
     void ApplicationQuit();
-    void Quit() { quitRequested_ = true; }
+    void Quit(int exitCode = 0) {
+        quitRequested_ = true;
+        exitCode_ = exitCode;
+    }
     bool quitRequested() const { return quitRequested_; }
+    int exitCode() const { return exitCode_; }
 
 private:
     friend class GameObject;
@@ -113,6 +117,7 @@ private:
     int activeScene_ = -1;
     int pendingScene_ = -1;
     bool quitRequested_ = false;
+    int exitCode_ = 0;
 
     inline static World* current_ = nullptr;
 };

@@ -1,0 +1,3 @@
+#pragma once
+// Scene 2: the battle.
+void BuildBattleScene();

@@ -1,0 +1,29 @@
+#pragma once
+// Where the game data, the save template and the save live, and the checks that
+// run before anything reads them: a bad file stops the launch with one clear line
+// and is never overwritten.
+#include <string>
+
+struct GameFiles {
+    std::string dataDir;
+    std::string saveDir;
+
+    std::string GameDataPath() const { return dataDir + "/gamedata.db"; }
+    std::string TemplatePath() const { return dataDir + "/save_template.db"; }
+    std::string SavePath() const { return saveDir + "/save.db"; }
+    std::string ArtDir() const { return dataDir + "/art"; }
+    std::string AudioDir() const { return dataDir + "/audio"; }
+    std::string FontDir() const { return dataDir + "/fonts"; }
+
+    // $XDG_DATA_HOME/duskhollow, else ~/.local/share/duskhollow.
+    static std::string DefaultSaveDir();
+
+    // Copies the template on the first launch and checks both databases.
+    // On failure returns false with "FILE: problem" in `error`.
+    bool Prepare(std::string& error) const;
+
+private:
+    bool CheckGameData(std::string& error) const;
+    bool EnsureSaveExists(std::string& error) const;
+    bool CheckSave(std::string& error) const;
+};

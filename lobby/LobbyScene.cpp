@@ -1,0 +1,5 @@
+#include "lobby/LobbyScene.h"
+
+#include "engine/core/World.h"
+
+void BuildLobbyScene() { engine::CreateObject("Lobby"); }
