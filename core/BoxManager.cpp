@@ -1,5 +1,7 @@
 #include "core/BoxManager.h"
 
+#include "engine/scene/Singleton.h"
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -785,3 +787,7 @@ void BoxManager::SyncIncubatorTime(int idx, const std::string& str_date) {
     database_.Execute("UPDATE Incubator SET Time = ? WHERE rowid = ?", str_date,
                       SaturatingAdd(idx, 1));
 }
+
+BoxManager* BoxManager::Instance() { return engine::SingletonInstance(instance, "Box Manager"); }
+
+void BoxManager::Awake() { instance = this; }

@@ -25,11 +25,17 @@
 #include "core/records/SkillCollection.h"
 #include "core/records/SkillDesc.h"
 #include "engine/db/Database.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Handle.h"
 
 class DBManager;
 
-class BoxManager {
+class BoxManager : public engine::Behaviour {
 public:
+    static BoxManager* Instance();
+    // Registers the instance when the behaviour is created.
+    void Awake() override;
+
     // Read-write; the save file must already exist (it is copied from the
     // template), and a file that is not a database is reported, not replaced.
     bool Open(const std::string& savePath, std::string& error);
@@ -183,4 +189,5 @@ private:
 
     engine::Database database_;
     DBManager* gameData_ = nullptr;
+    inline static engine::Ref<BoxManager> instance;
 };

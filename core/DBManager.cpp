@@ -1,5 +1,7 @@
 #include "core/DBManager.h"
 
+#include "engine/scene/Singleton.h"
+
 #include "core/Global.h"
 
 bool DBManager::Open(const std::string& path, std::string& error) {
@@ -131,3 +133,7 @@ std::optional<DrawData> DBManager::GetDrawData(int level) {
     return database_.QueryFirst<DrawData>(
         "SELECT * FROM DrawData WHERE Level = ? ORDER BY Level", level);
 }
+
+DBManager* DBManager::Instance() { return engine::SingletonInstance(instance, "[DB Manager]"); }
+
+void DBManager::Start() { instance = this; }

@@ -18,9 +18,15 @@
 #include "core/records/UpgradeCost.h"
 #include "core/records/UpgradeIncrement.h"
 #include "engine/db/Database.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Handle.h"
 
-class DBManager {
+class DBManager : public engine::Behaviour {
 public:
+    static DBManager* Instance();
+    // Registers the instance when the behaviour starts.
+    void Start() override;
+
     bool Open(const std::string& path, std::string& error);
     engine::Database& Db() { return database_; }
 
@@ -55,4 +61,5 @@ public:
 
 private:
     engine::Database database_;
+    inline static engine::Ref<DBManager> instance;
 };
