@@ -1,2 +1,0 @@
-#pragma once
-namespace engine { struct Clock { static void Advance(float) {} }; }
