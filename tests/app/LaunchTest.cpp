@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/db/Database.h"
 #include "tests/support/TempDir.h"
@@ -68,7 +69,8 @@ TEST_F(LaunchTest, MissingGameDataIsNamed) {
 }
 
 TEST_F(LaunchTest, BadOptionsAreRejected) {
-    for (const std::string arguments : {"--frames lots", "--bogus", "--now yesterday " + SaveArgs()}) {
+    for (const std::string& arguments :
+         std::vector<std::string>{"--frames lots", "--bogus", "--now yesterday " + SaveArgs()}) {
         const Launch launch = Run(arguments);
         EXPECT_NE(launch.exitCode, 0) << arguments;
         EXPECT_FALSE(launch.errors.empty()) << arguments;
