@@ -5,6 +5,7 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -121,7 +122,7 @@ private:
 
     sqlite3* connection_ = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*, TextHash, std::equal_to<>> statements_;
-    int failedStatements_ = 0;
+    std::uint64_t failedStatements_ = 0;
     int transactionDepth_ = 0;
 };
 

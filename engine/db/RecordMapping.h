@@ -3,7 +3,7 @@
 // columns once, as a table of names and members:
 //
 //   static constexpr auto Fields() {
-//       return std::tuple{engine::Field{"Coin", &Goods::Coin}, ...};
+//       return std::tuple{engine::Field{"Count", &Sample::Count}, ...};
 //   }
 //
 // A column without a field is skipped; a field without a column keeps its

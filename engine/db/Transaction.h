@@ -3,6 +3,8 @@
 // is not committed is rolled back when the object goes away, and a statement
 // that failed inside turns the commit into a rollback. A transaction opened
 // while another is running joins it: the outer one decides.
+#include <cstdint>
+
 namespace engine {
 
 class Database;
@@ -24,7 +26,7 @@ public:
 private:
     Database* database_ = nullptr;
     bool outermost_ = false;
-    int failuresAtBegin_ = 0;
+    std::uint64_t failuresAtBegin_ = 0;
 };
 
 }  // namespace engine

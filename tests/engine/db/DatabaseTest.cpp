@@ -161,7 +161,7 @@ TEST_F(DatabaseTest, InnerTransactionJoinsOuter) {
 
 TEST(DatabaseOpen, NotADatabaseIsReportedAndLeftByteIdentical) {
     TempDir dir;
-    const std::string path = dir.File("save.db");
+    const std::string path = dir.File("precious.db");
     const std::string garbage(4096, '\x5a');
     std::ofstream(path, std::ios::binary) << garbage;
     for (const auto mode : {engine::OpenMode::ReadWrite, engine::OpenMode::ReadWriteCreate,
