@@ -31,20 +31,29 @@ void GridGraph::MoveTo(Vec2 point) {
     if (shift != GridCell{}) ShiftBy(shift);
 }
 
+// Rows keep the overlapping span of the previous window and scan the rest.
 void GridGraph::ShiftBy(GridCell shift) {
     std::swap(walkable_, scratch_);
-    const GridCell previousMin = min_;
     min_ = min_ + shift;
     for (int y = 0; y < depth_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            const GridCell cell = min_ + GridCell{x, y};
-            const GridCell previousLocal = cell - previousMin;
-            const bool kept = previousLocal.x >= 0 && previousLocal.x < width_ && previousLocal.y >= 0 &&
-                              previousLocal.y < depth_;
-            walkable_[y * width_ + x] =
-                kept ? scratch_[previousLocal.y * width_ + previousLocal.x] : Scan(cell);
+        const int previousY = y + shift.y;
+        if (previousY < 0 || previousY >= depth_) {
+            ScanRow(y, 0, width_);
+            continue;
         }
+        const int keptFirst = std::clamp(-shift.x, 0, width_);
+        const int keptEnd = std::clamp(width_ - shift.x, keptFirst, width_);
+        ScanRow(y, 0, keptFirst);
+        if (keptEnd > keptFirst) {
+            std::copy_n(scratch_.begin() + previousY * width_ + keptFirst + shift.x, keptEnd - keptFirst,
+                        walkable_.begin() + y * width_ + keptFirst);
+        }
+        ScanRow(y, keptEnd, width_);
     }
+}
+
+void GridGraph::ScanRow(int y, int xFirst, int xEnd) {
+    for (int x = xFirst; x < xEnd; ++x) walkable_[y * width_ + x] = Scan(min_ + GridCell{x, y});
 }
 
 void GridGraph::ScanAll() {
@@ -72,15 +81,6 @@ GridCell GridGraph::CellAt(Vec2 point) const {
 
 Vec2 GridGraph::CellCentre(GridCell cell) const {
     return anchor_ + Vec2{cell.x + 0.5f, cell.y + 0.5f} * nodeSize_;
-}
-
-bool GridGraph::Contains(GridCell cell) const {
-    const GridCell local = cell - min_;
-    return local.x >= 0 && local.x < width_ && local.y >= 0 && local.y < depth_;
-}
-
-bool GridGraph::IsWalkable(GridCell cell) const {
-    return Contains(cell) && walkable_[LocalIndex(cell)] != 0;
 }
 
 bool GridGraph::IsLineWalkable(GridCell from, GridCell to) const {
@@ -129,11 +129,6 @@ std::optional<GridNode> GridGraph::GetNearestWalkable(Vec2 point, int maxRadius)
     }
     if (!best) return std::nullopt;
     return MakeNode(*best);
-}
-
-int GridGraph::LocalIndex(GridCell cell) const {
-    const GridCell local = cell - min_;
-    return local.y * width_ + local.x;
 }
 
 GridCell GridGraph::ClampToWindow(GridCell cell) const {

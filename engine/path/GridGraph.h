@@ -59,9 +59,13 @@ public:
 
     GridCell CellAt(Vec2 point) const;
     Vec2 CellCentre(GridCell cell) const;
-    bool Contains(GridCell cell) const;
-    // False outside the window: nothing is known there.
-    bool IsWalkable(GridCell cell) const;
+    bool Contains(GridCell cell) const {
+        const GridCell local = cell - min_;
+        return local.x >= 0 && local.x < width_ && local.y >= 0 && local.y < depth_;
+    }
+    // False outside the window: nothing is known there. Inline: searches ask
+    // eight times per expanded node.
+    bool IsWalkable(GridCell cell) const { return Contains(cell) && walkable_[LocalIndex(cell)] != 0; }
     // True when every cell the straight line between the two cell centres
     // touches is walkable; a line through a corner needs both side cells.
     bool IsLineWalkable(GridCell from, GridCell to) const;
@@ -75,11 +79,15 @@ public:
         Vec2 point, int maxRadius = std::numeric_limits<int>::max()) const;
 
 private:
-    int LocalIndex(GridCell cell) const;
+    int LocalIndex(GridCell cell) const {
+        const GridCell local = cell - min_;
+        return local.y * width_ + local.x;
+    }
     GridCell ClampToWindow(GridCell cell) const;
     GridNode MakeNode(GridCell cell) const;
     std::uint8_t Scan(GridCell cell) const;
     void ShiftBy(GridCell shift);
+    void ScanRow(int y, int xFirst, int xEnd);
     float LowerDistanceBound(GridCell around, Vec2 point, int ring) const;
     void VisitRing(GridCell around, int ring, Vec2 point, std::optional<GridCell>& best,
                    float& bestSqrDistance) const;

@@ -27,7 +27,8 @@ struct PathResult {
 using PathCallback = std::function<void(const PathResult&)>;
 
 struct PathSchedulerSettings {
-    int expansionsPerFrame = 4000;
+    // 600 agents asking every half second need about 5000 a frame at 60 fps.
+    int expansionsPerFrame = 6000;
     // Drops waypoints that a straight walkable line can skip.
     bool smoothPaths = false;
 };

@@ -17,37 +17,31 @@ constexpr GridCell kStraightSteps[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 
 }  // namespace
 
-// Heap order: lowest estimate first, ties to the node nearer the goal.
-bool PathSearch::Later(const OpenEntry& a, const OpenEntry& b) {
-    return a.estimate != b.estimate ? a.estimate > b.estimate : a.remaining > b.remaining;
-}
-
 PathSearch::PathSearch(const GridGraph& graph)
     : graph_(graph), records_(static_cast<std::size_t>(graph.NodeCount())) {}
 
 void PathSearch::Begin(GridCell start, GridCell goal) {
     NextStamp();
+    ClearOpen();
     frameMin_ = graph_.MinCell();
     goal_ = goal;
     goalLocal_ = LocalOf(goal);
-    open_.clear();
     const int startLocal = LocalOf(start);
     Fresh(startLocal).cost = 0;
-    open_.push_back({Heuristic(start), Heuristic(start), startLocal});
+    baseEstimate_ = Heuristic(start);
+    Push(baseEstimate_, {start, startLocal});
 }
 
 PathSearch::Status PathSearch::Step(int& budget) {
+    OpenEntry entry;
     while (budget > 0) {
-        if (open_.empty()) return Status::Unreachable;
-        std::pop_heap(open_.begin(), open_.end(), Later);
-        const int local = open_.back().local;
-        open_.pop_back();
-        Record& record = records_[local];
+        if (!PopLowest(entry)) return Status::Unreachable;
+        Record& record = records_[entry.local];
         if (record.closed) continue;  // a stale copy of a node reached again more cheaply
         record.closed = true;
         --budget;
-        if (local == goalLocal_) return Status::Found;
-        Expand(local);
+        if (entry.local == goalLocal_) return Status::Found;
+        Expand(entry);
     }
     return Status::Running;
 }
@@ -86,17 +80,17 @@ PathSearch::Record& PathSearch::Fresh(int local) {
     return record;
 }
 
-void PathSearch::Expand(int local) {
-    const GridCell cell = CellOf(local);
+void PathSearch::Expand(const OpenEntry& entry) {
     bool open[4];
     for (int i = 0; i < 4; ++i) {
-        open[i] = IsPassable(cell + kStraightSteps[i]);
-        if (open[i]) Relax(local, cell + kStraightSteps[i], kStraightCost);
+        const GridCell next = entry.cell + kStraightSteps[i];
+        open[i] = IsPassable(next);
+        if (open[i]) Relax(entry.local, next, kStraightCost);
     }
     for (int i = 0; i < 4; ++i) {
-        const int next = (i + 1) % 4;
-        const GridCell diagonal = cell + kStraightSteps[i] + kStraightSteps[next];
-        if (open[i] && open[next] && IsPassable(diagonal)) Relax(local, diagonal, kDiagonalCost);
+        const int turn = (i + 1) % 4;
+        const GridCell diagonal = entry.cell + kStraightSteps[i] + kStraightSteps[turn];
+        if (open[i] && open[turn] && IsPassable(diagonal)) Relax(entry.local, diagonal, kDiagonalCost);
     }
 }
 
@@ -107,9 +101,32 @@ void PathSearch::Relax(int from, GridCell cell, int stepCost) {
     if (record.closed || cost >= record.cost) return;
     record.cost = cost;
     record.parent = from;
-    const int remaining = Heuristic(cell);
-    open_.push_back({cost + remaining, remaining, local});
-    std::push_heap(open_.begin(), open_.end(), Later);
+    Push(cost + Heuristic(cell), {cell, local});
+}
+
+void PathSearch::Push(int estimate, const OpenEntry& entry) {
+    const std::size_t bucket = static_cast<std::size_t>(estimate - baseEstimate_);
+    if (bucket >= buckets_.size()) buckets_.resize(bucket + 1);
+    buckets_[bucket].push_back(entry);
+    usedBuckets_ = std::max(usedBuckets_, bucket + 1);
+    ++openCount_;
+}
+
+bool PathSearch::PopLowest(OpenEntry& entry) {
+    if (openCount_ == 0) return false;
+    while (buckets_[cursor_].empty()) ++cursor_;
+    entry = buckets_[cursor_].back();
+    buckets_[cursor_].pop_back();
+    --openCount_;
+    return true;
+}
+
+// Keeps the buckets' storage for the next search.
+void PathSearch::ClearOpen() {
+    for (std::size_t bucket = 0; bucket < usedBuckets_; ++bucket) buckets_[bucket].clear();
+    usedBuckets_ = 0;
+    cursor_ = 0;
+    openCount_ = 0;
 }
 
 void PathSearch::NextStamp() {

@@ -31,19 +31,20 @@ private:
         std::int32_t parent = -1;
     };
     struct OpenEntry {
-        std::int32_t estimate;
-        std::int32_t remaining;
+        GridCell cell;
         std::int32_t local;
     };
 
-    static bool Later(const OpenEntry& a, const OpenEntry& b);
     bool IsPassable(GridCell cell) const;
     int LocalOf(GridCell cell) const;
     GridCell CellOf(int local) const;
     int Heuristic(GridCell cell) const;
     Record& Fresh(int local);
-    void Expand(int local);
+    void Expand(const OpenEntry& entry);
     void Relax(int from, GridCell cell, int stepCost);
+    void Push(int estimate, const OpenEntry& entry);
+    bool PopLowest(OpenEntry& entry);
+    void ClearOpen();
     void NextStamp();
 
     const GridGraph& graph_;
@@ -52,7 +53,14 @@ private:
     int goalLocal_ = 0;
     std::uint32_t stamp_ = 0;
     std::vector<Record> records_;
-    std::vector<OpenEntry> open_;
+    // Open nodes bucketed by estimate above the start's. A consistent
+    // heuristic never lowers the estimate, so the cursor only moves forward;
+    // last in, first out within a bucket favours the deeper, newer nodes.
+    std::vector<std::vector<OpenEntry>> buckets_;
+    int baseEstimate_ = 0;
+    std::size_t cursor_ = 0;
+    std::size_t usedBuckets_ = 0;
+    std::size_t openCount_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "tests/engine/path/AsciiWorld.h"
@@ -127,23 +128,31 @@ TEST(GridGraphMove, SnapsToWholeCellsAndQueriesOnlyNewCells) {
 }
 
 TEST(GridGraphMove, KeepsFlagsOfCellsStillInsideAndScansTheRest) {
-    AsciiWorld world(std::vector<std::string>(8, std::string(10, '.')));
-    world.SetBlocked({6, 5}, true);
-    GridGraph graph(world.Settings(), world.Query());
-    // Changes the scan has not seen: only cells entering the window pick them up.
-    world.SetBlocked({6, 5}, false);
-    world.SetBlocked({4, 4}, true);
-    world.SetBlocked({11, -1}, true);
+    for (const GridCell shift : {GridCell{3, -2}, GridCell{-4, 3}, GridCell{0, 7}, GridCell{-9, -1}}) {
+        // The obstacles invert after the first scan, so each flag shows
+        // whether it was kept or scanned again.
+        bool inverted = false;
+        const auto pattern = [](GridCell cell) { return (cell.x * 3 + cell.y) % 4 == 0; };
+        GridGraph graph({.width = 10, .depth = 8, .nodeSize = 1.0f, .centre = {5.0f, 4.0f}},
+                        [&](Vec2 centre, float) {
+                            const GridCell cell{static_cast<int>(std::floor(centre.x)),
+                                                static_cast<int>(std::floor(centre.y))};
+                            return pattern(cell) != inverted;
+                        });
+        inverted = true;
 
-    graph.MoveTo(graph.Centre() + Vec2{3.0f, -2.0f});
+        graph.MoveTo(graph.Centre() + Vec2{static_cast<float>(shift.x), static_cast<float>(shift.y)});
 
-    EXPECT_FALSE(graph.IsWalkable({6, 5}));
-    EXPECT_TRUE(graph.IsWalkable({4, 4}));
-    EXPECT_FALSE(graph.IsWalkable({11, -1}));
-    EXPECT_TRUE(graph.IsWalkable({12, 5}));
-    EXPECT_FALSE(graph.Contains({2, 0}));
-    EXPECT_EQ(graph.GetNearest(world.CentreOf({3, -2})).index, 0);
-    EXPECT_EQ(graph.GetNearest(world.CentreOf({6, 5})).index, 7 * 10 + 3);
+        ASSERT_EQ(graph.MinCell(), shift);
+        for (int index = 0; index < graph.NodeCount(); ++index) {
+            const GridNode node = graph.NodeAt(index);
+            const bool wasInside = node.cell.x >= 0 && node.cell.x < 10 && node.cell.y >= 0 && node.cell.y < 8;
+            EXPECT_EQ(node.walkable, pattern(node.cell) != wasInside)
+                << "shift (" << shift.x << ", " << shift.y << ") cell (" << node.cell.x << ", " << node.cell.y << ")";
+            EXPECT_EQ(graph.GetNearest(node.position).index, index);
+        }
+        EXPECT_FALSE(graph.Contains(shift - GridCell{1, 1}));
+    }
 }
 
 TEST(GridGraphRescan, RequeriesOnlyWindowCellsOverlappingTheRectangle) {

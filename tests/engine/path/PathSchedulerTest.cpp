@@ -221,6 +221,29 @@ TEST(PathFinding, SearchSpanningAGridMoveKeepsWorldPositions) {
     EXPECT_NEAR(Length(outcome.last.waypoints), Length(reference->result.waypoints), 1e-4f);
 }
 
+TEST(PathFinding, SearchInFlightIgnoresCellsThatEnteredAfterItBegan) {
+    // The only way round the wall is the row above the window, which moving
+    // the window up brings in while the search runs.
+    AsciiWorld world({
+        ".S.#.G",
+        "...#..",
+    });
+    GridGraph graph(world.Settings(), world.Query());
+    PathScheduler scheduler(graph, {.expansionsPerFrame = 1});
+    Outcome outcome;
+    scheduler.Request(scheduler.CreateAgent(), world.CentreOf(world.start), world.CentreOf(world.goal), Into(outcome));
+    scheduler.Update();
+
+    graph.MoveTo(graph.Centre() + Vec2{0.0f, 1.0f});
+    Drain(scheduler);
+    EXPECT_TRUE(outcome.last.error);
+
+    scheduler.Request(scheduler.CreateAgent(), world.CentreOf(world.start), world.CentreOf(world.goal), Into(outcome));
+    Drain(scheduler);
+    ASSERT_FALSE(outcome.last.error);
+    ExpectLegalSteps(graph, outcome.last.waypoints);
+}
+
 TEST(PathSmoothing, KeepsOnlyTheTurnsAStraightWalkableLineCannotSkip) {
     const auto open = Solve({"...G",
                              "....",
