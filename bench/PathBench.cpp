@@ -189,7 +189,7 @@ void BM_UnreachableRequest(benchmark::State& state) {
 }
 BENCHMARK(BM_UnreachableRequest);
 
-// Following the hero one cell sideways: one new column of 100 obstacle queries.
+// Following a moving point one cell sideways: one new column of 100 obstacle queries.
 void BM_GridFollowOneCell(benchmark::State& state) {
     const Crowd& crowd = TheCrowd();
     GridGraph graph(Crowd::Settings(), [&crowd](Vec2 centre, float) { return crowd.field.IsBlocked(centre); });
