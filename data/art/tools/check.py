@@ -3,6 +3,7 @@
 usage: python3 check.py            (exit status 1 on a problem)
 """
 import os, re, sys
+import xml.dom.minidom
 
 ART = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ALLOWED = {"svg", "g", "defs", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon",
@@ -18,6 +19,10 @@ for root, _, files in os.walk(ART):
         txt = open(p, encoding="utf-8").read()
         rel = os.path.relpath(p, ART)
         problems = []
+        try:
+            xml.dom.minidom.parseString(txt.encode("utf-8"))
+        except Exception as e:  # malformed XML
+            problems.append("not well-formed XML: %s" % e)
         for tag in set(re.findall(r"<([A-Za-z][A-Za-z0-9]*)", txt)):
             if tag not in ALLOWED:
                 problems.append("element <%s>" % tag)

@@ -260,12 +260,20 @@ def logo_emblem():
     a.path("M104 165L141 110H579L616 165L579 220H141Z", f=None, s="#ffc46b", w=1.4, op=0.5)
     for x in (82, 638):
         a.poly([(x, 153), (x + 10, 165), (x, 177), (x - 10, 165)], f=a.mat("amber"), s=OUT, w=2)
-    # hollow silhouette and moon on the top edge
-    a.circ(360, 62, 70, f=a.rad("mg", [(0, "#ffe6a8", 0.55), (1, "#ffe6a8", 0)]), s=None)
-    a.path(crescent(356, 56, 44, 378, 44, 36), f=a.lin("moon", [(0, "#fff8ea"), (1, "#ffd28a")], 0, 0, 1, 1),
-           s=OUT, w=3)
+    # the setting sun behind the hollow's pines, on the top edge
+    a.circ(360, 84, 84, f=a.rad("mg", [(0, "#ffd07a", 0.6), (1, "#ff9a3c", 0)]), s=None)
+    rays = []
+    for i in range(9):
+        ang = math.radians(-170 + i * 20)
+        c, s_ = math.cos(ang), math.sin(ang)
+        rays.append([(360 + 50 * c - 5 * s_, 92 + 50 * s_ + 5 * c), (360 + 78 * c, 92 + 78 * s_),
+                     (360 + 50 * c + 5 * s_, 92 + 50 * s_ - 5 * c)])
+    for r in rays:
+        a.poly(r, f=a.mat("amber"), s=OUT, w=2)
+    a.path("M316 92A44 44 0 0 1 404 92Z", f=a.lin("sun", [(0, "#fff0b0"), (1, "#ff9a3c")], 0, 0, 0, 1), s=OUT, w=3)
+    a.path("M330 70Q340 58 356 55", s="#ffffff", w=3, op=0.6)
     d = ""
-    for x, h, w_ in ((292, 46, 26), (316, 34, 20), (428, 46, 26), (404, 34, 20), (268, 28, 16), (452, 28, 16)):
+    for x, h, w_ in ((300, 50, 28), (326, 36, 20), (420, 50, 28), (394, 36, 20), (276, 30, 16), (444, 30, 16)):
         d += pine_sil(x, 96, h, w_)
     a.path(d, f="#1e1636", s=OUT, w=2.4)
     for x, y, r in ((240, 60, 10), (480, 56, 12), (440, 24, 7)):
@@ -561,7 +569,7 @@ def ad_card():
         a.rect(x, 177, 10, 6, rx=2, f="#fff8ec", s=None, op=0.12)
     # play badge in the corner
     a.circ(30, 30, 22, f=a.mat("red"), s=OUT, w=3)
-    a.path("M24 19L41 30L24 41Z", f="#fff8ec", s=OUT, w=2, extra='stroke-linejoin="round"')
+    a.path("M24 19L41 30L24 41Z", f="#fff8ec", s=OUT, w=2)
     a.ell(24, 19, 8, 4, f="#ffffff", s=None, op=0.35, rot=-30)
     a.save("ui/ad_card.svg")
 
@@ -572,10 +580,10 @@ if __name__ == "__main__":
     logo_emblem()
     panel()
     button("button_primary", "amber", "#9a4a18", "amber")
-    button("button_secondary", "stone", "#30313d", "slate")
+    button("button_secondary", "slate", "#262b3d", "slate")
     button("button_danger", "crimson", "#5a1424", "red")
     round_button("button_close", "crimson", "#5a1424", glyph_x)
-    round_button("button_back", "stone", "#30313d", glyph_back)
+    round_button("button_back", "slate", "#262b3d", glyph_back)
     icons()
     currencies()
     frames()
