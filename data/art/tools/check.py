@@ -1,0 +1,50 @@
+"""Check every SVG under data/art against the nanosvg-safe subset and the size budget.
+
+usage: python3 check.py            (exit status 1 on a problem)
+"""
+import os, re, sys
+import xml.dom.minidom
+
+ART = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ALLOWED = {"svg", "g", "defs", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon",
+           "linearGradient", "radialGradient", "stop"}
+bad = 0
+count = 0
+for root, _, files in os.walk(ART):
+    for fn in sorted(files):
+        if not fn.endswith(".svg"):
+            continue
+        count += 1
+        p = os.path.join(root, fn)
+        txt = open(p, encoding="utf-8").read()
+        rel = os.path.relpath(p, ART)
+        problems = []
+        try:
+            xml.dom.minidom.parseString(txt.encode("utf-8"))
+        except Exception as e:  # malformed XML
+            problems.append("not well-formed XML: %s" % e)
+        for tag in set(re.findall(r"<([A-Za-z][A-Za-z0-9]*)", txt)):
+            if tag not in ALLOWED:
+                problems.append("element <%s>" % tag)
+        head = re.search(r"<svg[^>]*>", txt)
+        if not head or not all(k in head.group(0) for k in ("width=", "height=", "viewBox=")):
+            problems.append("svg tag needs width, height and viewBox")
+        if re.search(r"href|style=|rgba\(|url\((?!#)", txt):
+            problems.append("external reference, style attribute or rgba colour")
+        ids = set(re.findall(r'id="([^"]+)"', txt))
+        for ref in re.findall(r"url\(#([^)]+)\)", txt):
+            if ref not in ids:
+                problems.append("missing gradient #%s" % ref)
+        for g in re.findall(r"<(?:linear|radial)Gradient[^>]*>", txt):
+            if "userSpaceOnUse" not in g:
+                for v in re.findall(r'\b(?:x1|y1|x2|y2|cx|cy|r|fx|fy)="([^"]+)"', g):
+                    if not v.endswith("%"):
+                        problems.append("bounding-box gradient coordinate %s must be a percentage" % v)
+        size = len(txt.encode("utf-8"))
+        if size > 24 * 1024:
+            problems.append("%d bytes (budget 24 KB)" % size)
+        if problems:
+            bad += 1
+            print("%s: %s" % (rel, "; ".join(sorted(set(problems)))))
+print("%d files checked, %d with problems" % (count, bad))
+sys.exit(1 if bad else 0)
