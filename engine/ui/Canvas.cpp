@@ -1,0 +1,26 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+RectTransform& Canvas::rectTransform() { return RectTransform::Of(*gameObject()); }
+
+bool Canvas::isRootCanvas() const {
+    for (Transform* t = transform()->parent(); t; t = t->parent()) {
+        if (t->gameObject().GetComponent<Canvas>()) return false;
+    }
+    return true;
+}
+
+void Canvas::FitToScreen() {
+    RectTransform& rt = rectTransform();
+    rt.SetAnchors({}, {});
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetSizeDelta(kReferenceSize);
+    transform()->SetRotation(0.0f);
+    transform()->localScale = {1.0f, 1.0f};
+    rt.SetPosition(kReferenceSize * 0.5f);
+}
+
+}  // namespace engine

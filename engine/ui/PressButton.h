@@ -1,0 +1,14 @@
+#pragma once
+// Presses a button by object path ("Canvas/Popup/OK") for scripts and tests.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class World;
+
+// Runs the button's click listeners when the object exists, is active and holds an
+// enabled, interactable Button; otherwise leaves `error` saying what was wrong.
+bool PressButton(World& world, std::string_view path, std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// A label. Not a pointer target unless asked, so a button's caption lets the press
+// reach the button.
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace engine {
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    float fontSize = 14.0f;
+    bool bold = false;
+    TextAlignment alignment = TextAlignment::UpperLeft;
+    bool wrap = true;  // wrap at the rectangle's width
+    float lineSpacing = 1.0f;
+
+    TextRunDesc RunDesc() const;
+    Vec2 PreferredSize() const;
+};
+
+}  // namespace engine
