@@ -1,0 +1,222 @@
+#include "engine/audio/NoteRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+
+float SineOfPhase(float phase) {
+    constexpr int kSize = 1024;
+    static const auto table = [] {
+        std::array<float, kSize + 1> t{};
+        for (int i = 0; i <= kSize; ++i) t[i] = std::sin(kTwoPi * float(i) / kSize);
+        return t;
+    }();
+    const float x = phase * kSize;
+    const int i = std::min(int(x), kSize - 1);
+    return table[i] + (table[i + 1] - table[i]) * (x - float(i));
+}
+
+// Softens the jump of a saw or square edge so high notes do not alias into hiss.
+float PolyBlep(float t, float dt) {
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1.0f;
+    }
+    if (t > 1.0f - dt) {
+        t = (t - 1.0f) / dt;
+        return t * t + t + t + 1.0f;
+    }
+    return 0.0f;
+}
+
+class Oscillator {
+public:
+    Oscillator(const Tone& tone, uint32_t seed) : wave_(tone.wave), duty_(tone.duty), noise_(seed | 1u) {
+        held_ = NextNoise();
+    }
+
+    float Next(float increment) {
+        const float value = Sample(std::min(increment, 0.5f));
+        phase_ += increment;
+        if (phase_ >= 1.0f) {
+            phase_ -= std::floor(phase_);
+            if (wave_ == Wave::Noise) held_ = NextNoise();
+        }
+        return value;
+    }
+
+private:
+    float Sample(float dt) const {
+        switch (wave_) {
+            case Wave::Sine: return SineOfPhase(phase_);
+            case Wave::Triangle: {
+                float x = phase_ + 0.25f;
+                if (x >= 1.0f) x -= 1.0f;
+                return 1.0f - 4.0f * std::abs(x - 0.5f);
+            }
+            case Wave::Saw: return 2.0f * phase_ - 1.0f - PolyBlep(phase_, dt);
+            case Wave::Square: {
+                float fall = phase_ + 1.0f - duty_;
+                if (fall >= 1.0f) fall -= 1.0f;
+                return (phase_ < duty_ ? 1.0f : -1.0f) + PolyBlep(phase_, dt) - PolyBlep(fall, dt);
+            }
+            case Wave::Noise: return held_;
+        }
+        return 0.0f;
+    }
+
+    float NextNoise() {
+        noise_ ^= noise_ << 13;
+        noise_ ^= noise_ >> 17;
+        noise_ ^= noise_ << 5;
+        return float(noise_ >> 8) * (2.0f / 16777216.0f) - 1.0f;
+    }
+
+    Wave wave_;
+    float duty_;
+    uint32_t noise_;
+    float held_ = 0.0f;
+    float phase_ = 0.0f;
+};
+
+// Linear attack, then curved decay and release that land exactly on their targets.
+class Contour {
+public:
+    Contour(const Envelope& e, double gate)
+        : attack_(std::max(e.attack, kMinAttack)), decay_(e.decay), sustain_(e.sustain),
+          release_(std::max(e.release, kMinRelease)), gate_(gate), releaseFrom_(Held(gate)) {}
+
+    double Duration() const { return gate_ + release_; }
+
+    float Level(double t) const {
+        if (t < gate_) return Held(t);
+        const double left = 1.0 - (t - gate_) / release_;
+        return left <= 0.0 ? 0.0f : float(releaseFrom_ * left * left);
+    }
+
+private:
+    double Held(double t) const {
+        if (t < attack_) return t / attack_;
+        t -= attack_;
+        if (t >= decay_) return sustain_;
+        const double left = 1.0 - t / decay_;
+        return sustain_ + (1.0 - sustain_) * left * left;
+    }
+
+    double attack_, decay_, sustain_, release_, gate_, releaseFrom_;
+};
+
+// One-pole low-pass whose cut-off follows an exponential sweep.
+class OnePole {
+public:
+    OnePole(Sweep sweep, double seconds, int sampleRate)
+        : sweep_(sweep), seconds_(seconds), sampleRate_(sampleRate) {}
+
+    bool Active() const { return sweep_.from > 0.0f; }
+
+    void Retune(double t) {
+        const double hz = sweep_.from * std::pow(double(sweep_.to) / sweep_.from, std::min(t / seconds_, 1.0));
+        coefficient_ = float(1.0 - std::exp(-2.0 * std::numbers::pi * hz / sampleRate_));
+    }
+
+    float LowPass(float x) { return state_ += coefficient_ * (x - state_); }
+    float HighPass(float x) { return x - LowPass(x); }
+
+private:
+    Sweep sweep_;
+    double seconds_;
+    int sampleRate_;
+    float coefficient_ = 1.0f;
+    float state_ = 0.0f;
+};
+
+class PitchTrack {
+public:
+    PitchTrack(const Tone& tone, const Glide& glide, double seconds, int sampleRate)
+        : hz_(glide.from), target_(glide.to),
+          glideFrames_(std::max<long>(1, std::lround((glide.seconds > 0.0f ? glide.seconds : seconds) * sampleRate))),
+          ratio_(std::pow(double(glide.to) / glide.from, 1.0 / double(glideFrames_))),
+          vibratoStep_(tone.vibratoRate / float(sampleRate)),
+          vibratoDepth_(tone.vibratoDepth * float(std::numbers::ln2 / 12.0)), invRate_(1.0f / float(sampleRate)) {}
+
+    // Phase increment of the next sample.
+    float Next() {
+        float hz = float(hz_);
+        if (frame_ < glideFrames_) {
+            hz_ *= ratio_;
+            if (++frame_ == glideFrames_) hz_ = target_;
+        }
+        if (vibratoDepth_ > 0.0f) {
+            hz *= 1.0f + vibratoDepth_ * SineOfPhase(vibratoPhase_);
+            vibratoPhase_ += vibratoStep_;
+            if (vibratoPhase_ >= 1.0f) vibratoPhase_ -= 1.0f;
+        }
+        return hz * invRate_;
+    }
+
+private:
+    double hz_;
+    double target_;
+    long glideFrames_;
+    double ratio_;
+    long frame_ = 0;
+    float vibratoStep_;
+    float vibratoDepth_;
+    float vibratoPhase_ = 0.0f;
+    float invRate_;
+};
+
+struct PanGains {
+    float left;
+    float right;
+};
+
+// Equal power, unity in the centre.
+PanGains PanOf(float pan, float amplitude) {
+    const float angle = (pan + 1.0f) * std::numbers::pi_v<float> / 4.0f;
+    return {amplitude * std::numbers::sqrt2_v<float> * std::cos(angle),
+            amplitude * std::numbers::sqrt2_v<float> * std::sin(angle)};
+}
+
+}  // namespace
+
+void RenderNote(const Tone& tone, const Note& note, uint32_t seed, int sampleRate, StereoMix& mix) {
+    constexpr int kRetuneEvery = 32;
+    const Contour contour(tone.envelope, note.gate);
+    const double seconds = contour.Duration();
+    Oscillator oscillator(tone, seed);
+    PitchTrack pitch(tone, note.pitch, seconds, sampleRate);
+    OnePole lowpass(tone.lowpass, seconds, sampleRate);
+    OnePole highpass(tone.highpass, seconds, sampleRate);
+    const PanGains gains = PanOf(tone.pan, tone.gain * note.velocity);
+
+    const std::size_t frames = mix.Frames();
+    const std::size_t first = std::size_t(std::lround(note.start * sampleRate));
+    const long length = std::lround(seconds * sampleRate);
+    for (long k = 0; k < length; ++k) {
+        std::size_t at = first + std::size_t(k);
+        if (at >= frames) {
+            if (!mix.wraps) break;
+            at %= frames;
+        }
+        const double t = double(k) / sampleRate;
+        if (k % kRetuneEvery == 0) {
+            if (lowpass.Active()) lowpass.Retune(t);
+            if (highpass.Active()) highpass.Retune(t);
+        }
+        float x = oscillator.Next(pitch.Next());
+        if (lowpass.Active()) x = lowpass.LowPass(x);
+        if (highpass.Active()) x = highpass.HighPass(x);
+        x *= contour.Level(t);
+        mix.left[at] += x * gains.left;
+        mix.right[at] += x * gains.right;
+    }
+}
+
+}  // namespace engine
