@@ -37,38 +37,37 @@ float PolyBlep(float t, float dt) {
 
 class Oscillator {
 public:
-    Oscillator(const Tone& tone, uint32_t seed) : wave_(tone.wave), duty_(tone.duty), noise_(seed | 1u) {
-        held_ = NextNoise();
-    }
+    Oscillator(const Tone& tone, uint32_t seed) : duty_(tone.duty), noise_(seed | 1u) { held_ = NextNoise(); }
 
+    template <Wave W>
     float Next(float increment) {
-        const float value = Sample(std::min(increment, 0.5f));
+        const float value = Sample<W>(std::min(increment, 0.5f));
         phase_ += increment;
         if (phase_ >= 1.0f) {
             phase_ -= std::floor(phase_);
-            if (wave_ == Wave::Noise) held_ = NextNoise();
+            if constexpr (W == Wave::Noise) held_ = NextNoise();
         }
         return value;
     }
 
 private:
+    template <Wave W>
     float Sample(float dt) const {
-        switch (wave_) {
-            case Wave::Sine: return SineOfPhase(phase_);
-            case Wave::Triangle: {
-                float x = phase_ + 0.25f;
-                if (x >= 1.0f) x -= 1.0f;
-                return 1.0f - 4.0f * std::abs(x - 0.5f);
-            }
-            case Wave::Saw: return 2.0f * phase_ - 1.0f - PolyBlep(phase_, dt);
-            case Wave::Square: {
-                float fall = phase_ + 1.0f - duty_;
-                if (fall >= 1.0f) fall -= 1.0f;
-                return (phase_ < duty_ ? 1.0f : -1.0f) + PolyBlep(phase_, dt) - PolyBlep(fall, dt);
-            }
-            case Wave::Noise: return held_;
+        if constexpr (W == Wave::Sine) {
+            return SineOfPhase(phase_);
+        } else if constexpr (W == Wave::Triangle) {
+            float x = phase_ + 0.25f;
+            if (x >= 1.0f) x -= 1.0f;
+            return 1.0f - 4.0f * std::abs(x - 0.5f);
+        } else if constexpr (W == Wave::Saw) {
+            return 2.0f * phase_ - 1.0f - PolyBlep(phase_, dt);
+        } else if constexpr (W == Wave::Square) {
+            float fall = phase_ + 1.0f - duty_;
+            if (fall >= 1.0f) fall -= 1.0f;
+            return (phase_ < duty_ ? 1.0f : -1.0f) + PolyBlep(phase_, dt) - PolyBlep(fall, dt);
+        } else {
+            return held_;
         }
-        return 0.0f;
     }
 
     float NextNoise() {
@@ -78,7 +77,6 @@ private:
         return float(noise_ >> 8) * (2.0f / 16777216.0f) - 1.0f;
     }
 
-    Wave wave_;
     float duty_;
     uint32_t noise_;
     float held_ = 0.0f;
@@ -90,26 +88,29 @@ class Contour {
 public:
     Contour(const Envelope& e, double gate)
         : attack_(std::max(e.attack, kMinAttack)), decay_(e.decay), sustain_(e.sustain),
-          release_(std::max(e.release, kMinRelease)), gate_(gate), releaseFrom_(Held(gate)) {}
+          release_(std::max(e.release, kMinRelease)), gate_(float(gate)), inverseAttack_(1.0f / attack_),
+          inverseDecay_(decay_ > 0.0f ? 1.0f / decay_ : 0.0f), inverseRelease_(1.0f / release_),
+          releaseFrom_(Held(gate_)) {}
 
-    double Duration() const { return gate_ + release_; }
+    double Duration() const { return double(gate_) + release_; }
 
-    float Level(double t) const {
+    float Level(float t) const {
         if (t < gate_) return Held(t);
-        const double left = 1.0 - (t - gate_) / release_;
-        return left <= 0.0 ? 0.0f : float(releaseFrom_ * left * left);
+        const float left = 1.0f - (t - gate_) * inverseRelease_;
+        return left <= 0.0f ? 0.0f : releaseFrom_ * left * left;
     }
 
 private:
-    double Held(double t) const {
-        if (t < attack_) return t / attack_;
+    float Held(float t) const {
+        if (t < attack_) return t * inverseAttack_;
         t -= attack_;
         if (t >= decay_) return sustain_;
-        const double left = 1.0 - t / decay_;
-        return sustain_ + (1.0 - sustain_) * left * left;
+        const float left = 1.0f - t * inverseDecay_;
+        return sustain_ + (1.0f - sustain_) * left * left;
     }
 
-    double attack_, decay_, sustain_, release_, gate_, releaseFrom_;
+    float attack_, decay_, sustain_, release_, gate_;
+    float inverseAttack_, inverseDecay_, inverseRelease_, releaseFrom_;
 };
 
 // One-pole low-pass whose cut-off follows an exponential sweep.
@@ -184,38 +185,59 @@ PanGains PanOf(float pan, float amplitude) {
             amplitude * std::numbers::sqrt2_v<float> * std::sin(angle)};
 }
 
-}  // namespace
+struct NoteVoice {
+    Contour contour;
+    Oscillator oscillator;
+    PitchTrack pitch;
+    OnePole lowpass;
+    OnePole highpass;
+    PanGains gains;
+};
 
-void RenderNote(const Tone& tone, const Note& note, uint32_t seed, int sampleRate, StereoMix& mix) {
+template <Wave W>
+void Render(NoteVoice& v, std::size_t first, long length, int sampleRate, StereoMix& mix) {
     constexpr int kRetuneEvery = 32;
-    const Contour contour(tone.envelope, note.gate);
-    const double seconds = contour.Duration();
-    Oscillator oscillator(tone, seed);
-    PitchTrack pitch(tone, note.pitch, seconds, sampleRate);
-    OnePole lowpass(tone.lowpass, seconds, sampleRate);
-    OnePole highpass(tone.highpass, seconds, sampleRate);
-    const PanGains gains = PanOf(tone.pan, tone.gain * note.velocity);
-
     const std::size_t frames = mix.Frames();
-    const std::size_t first = std::size_t(std::lround(note.start * sampleRate));
-    const long length = std::lround(seconds * sampleRate);
+    const float secondsPerFrame = 1.0f / float(sampleRate);
     for (long k = 0; k < length; ++k) {
         std::size_t at = first + std::size_t(k);
         if (at >= frames) {
             if (!mix.wraps) break;
             at %= frames;
         }
-        const double t = double(k) / sampleRate;
+        const float t = float(k) * secondsPerFrame;
         if (k % kRetuneEvery == 0) {
-            if (lowpass.Active()) lowpass.Retune(t);
-            if (highpass.Active()) highpass.Retune(t);
+            if (v.lowpass.Active()) v.lowpass.Retune(t);
+            if (v.highpass.Active()) v.highpass.Retune(t);
         }
-        float x = oscillator.Next(pitch.Next());
-        if (lowpass.Active()) x = lowpass.LowPass(x);
-        if (highpass.Active()) x = highpass.HighPass(x);
-        x *= contour.Level(t);
-        mix.left[at] += x * gains.left;
-        mix.right[at] += x * gains.right;
+        float x = v.oscillator.template Next<W>(v.pitch.Next());
+        if (v.lowpass.Active()) x = v.lowpass.LowPass(x);
+        if (v.highpass.Active()) x = v.highpass.HighPass(x);
+        x *= v.contour.Level(t);
+        mix.left[at] += x * v.gains.left;
+        mix.right[at] += x * v.gains.right;
+    }
+}
+
+}  // namespace
+
+void RenderNote(const Tone& tone, const Note& note, uint32_t seed, int sampleRate, StereoMix& mix) {
+    const Contour contour(tone.envelope, note.gate);
+    const double seconds = contour.Duration();
+    NoteVoice v{contour,
+                Oscillator(tone, seed),
+                PitchTrack(tone, note.pitch, seconds, sampleRate),
+                OnePole(tone.lowpass, seconds, sampleRate),
+                OnePole(tone.highpass, seconds, sampleRate),
+                PanOf(tone.pan, tone.gain * note.velocity)};
+    const auto first = std::size_t(std::lround(note.start * sampleRate));
+    const long length = std::lround(seconds * sampleRate);
+    switch (tone.wave) {
+        case Wave::Sine: return Render<Wave::Sine>(v, first, length, sampleRate, mix);
+        case Wave::Square: return Render<Wave::Square>(v, first, length, sampleRate, mix);
+        case Wave::Triangle: return Render<Wave::Triangle>(v, first, length, sampleRate, mix);
+        case Wave::Saw: return Render<Wave::Saw>(v, first, length, sampleRate, mix);
+        case Wave::Noise: return Render<Wave::Noise>(v, first, length, sampleRate, mix);
     }
 }
 

@@ -1,8 +1,11 @@
 #include "engine/audio/SoundBank.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <numeric>
 #include <sstream>
+#include <thread>
 
 #include "engine/audio/RecipeParser.h"
 #include "engine/audio/Synth.h"
@@ -25,6 +28,26 @@ std::string KeyOf(const Recipe& r) {
     return r.kind == Recipe::Kind::Effect ? "effect " + std::to_string(r.id) : "music '" + r.name + "'";
 }
 
+// Recipes are independent, so they render side by side, the long music loops first.
+std::vector<AudioClip> SynthesizeAll(const std::vector<const Recipe*>& recipes, int sampleRate) {
+    std::vector<std::size_t> order(recipes.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_partition(order.begin(), order.end(),
+                          [&](std::size_t i) { return recipes[i]->kind == Recipe::Kind::Music; });
+    std::vector<AudioClip> clips(recipes.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < order.size(); i = next++) {
+            clips[order[i]] = Synthesize(*recipes[order[i]], sampleRate);
+        }
+    };
+    const std::size_t workers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), order.size());
+    std::vector<std::jthread> helpers;
+    for (std::size_t i = 1; i < workers; ++i) helpers.emplace_back(work);
+    work();
+    return clips;
+}
+
 }  // namespace
 
 SoundBank SoundBank::Load(const std::filesystem::path& folder, int sampleRate) {
@@ -37,7 +60,7 @@ SoundBank SoundBank::Load(const std::filesystem::path& folder, int sampleRate) {
     }
     std::vector<Recipe> recipes;
     for (const auto& file : RecipeFiles(folder)) bank.AddFile(file, recipes);
-    bank.Synthesize(recipes, sampleRate);
+    bank.Fill(recipes, sampleRate);
     return bank;
 }
 
@@ -60,15 +83,19 @@ bool SoundBank::Claim(const Recipe& recipe, std::map<std::string, std::string>& 
     return fresh;
 }
 
-void SoundBank::Synthesize(const std::vector<Recipe>& recipes, int sampleRate) {
+void SoundBank::Fill(const std::vector<Recipe>& recipes, int sampleRate) {
     std::map<std::string, std::string> sources;
+    std::vector<const Recipe*> unique;
     for (const Recipe& recipe : recipes) {
-        if (!Claim(recipe, sources)) continue;
-        auto clip = std::make_shared<const AudioClip>(engine::Synthesize(recipe, sampleRate));
-        if (recipe.kind == Recipe::Kind::Effect) {
-            effects_[recipe.id] = std::move(clip);
+        if (Claim(recipe, sources)) unique.push_back(&recipe);
+    }
+    std::vector<AudioClip> clips = SynthesizeAll(unique, sampleRate);
+    for (std::size_t i = 0; i < unique.size(); ++i) {
+        auto clip = std::make_shared<const AudioClip>(std::move(clips[i]));
+        if (unique[i]->kind == Recipe::Kind::Effect) {
+            effects_[unique[i]->id] = std::move(clip);
         } else {
-            music_[recipe.name] = std::move(clip);
+            music_[unique[i]->name] = std::move(clip);
         }
     }
 }

@@ -31,7 +31,7 @@ public:
 private:
     void AddFile(const std::filesystem::path& file, std::vector<Recipe>& recipes);
     bool Claim(const Recipe& recipe, std::map<std::string, std::string>& sources);
-    void Synthesize(const std::vector<Recipe>& recipes, int sampleRate);
+    void Fill(const std::vector<Recipe>& recipes, int sampleRate);
 
     std::filesystem::path folder_;
     std::map<int, ClipPtr> effects_;

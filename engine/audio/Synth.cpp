@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kEchoDampingHz = 2800.0f;
 constexpr double kLongestEchoTail = 2.0;
+constexpr double kTailFadeSeconds = 0.05;
 
 uint32_t NoteSeed(uint32_t seed, std::size_t part, std::size_t note) {
     uint32_t h = seed ^ uint32_t(part * 0x9E3779B9u) ^ uint32_t(note * 0x85EBCA6Bu);
@@ -22,10 +23,10 @@ uint32_t NoteSeed(uint32_t seed, std::size_t part, std::size_t note) {
     return h ^ (h >> 16);
 }
 
-// Time for the repeats to fall below 1 %.
+// Time for the repeats to fall below 2 %; a short fade then takes what is left to silence.
 double EchoTail(const Echo& echo) {
     if (echo.feedback <= 0.0f) return 0.0;
-    const double repeats = std::ceil(std::log(0.01) / std::log(double(echo.feedback)));
+    const double repeats = std::ceil(std::log(0.02) / std::log(double(echo.feedback)));
     return std::min(kLongestEchoTail, repeats * echo.seconds);
 }
 
@@ -50,6 +51,11 @@ void EchoChannel(std::vector<float>& channel, const Echo& echo, bool wraps, int 
             channel[n] = dry[n] + echo.feedback * damped;
         }
     }
+}
+
+void FadeOutTail(std::vector<float>& channel, int sampleRate) {
+    const std::size_t fade = std::min(channel.size(), std::size_t(kTailFadeSeconds * sampleRate));
+    for (std::size_t i = 0; i < fade; ++i) channel[channel.size() - 1 - i] *= float(i) / float(fade);
 }
 
 AudioClip Normalised(const StereoMix& mix, float gain, int sampleRate) {
@@ -82,6 +88,10 @@ AudioClip Synthesize(const Recipe& recipe, int sampleRate) {
     if (score.echo.seconds > 0.0f && score.echo.feedback > 0.0f) {
         EchoChannel(mix.left, score.echo, score.loops, sampleRate);
         EchoChannel(mix.right, score.echo, score.loops, sampleRate);
+        if (!score.loops) {
+            FadeOutTail(mix.left, sampleRate);
+            FadeOutTail(mix.right, sampleRate);
+        }
     }
     return Normalised(mix, score.gain, sampleRate);
 }
