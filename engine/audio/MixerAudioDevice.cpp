@@ -55,7 +55,7 @@ double MixerAudioDevice::MusicPosition() const {
 }
 
 void MixerAudioDevice::StartMusic(const ClipPtr& clip) {
-    Mix_Chunk* chunk = ChunkOf(clip);
+    Mix_Chunk* chunk = ChunkOf(clip).chunk;
     musicBytes_ = 0;
     Mix_UnregisterAllEffects(kMusicChannel);
     Mix_RegisterEffect(kMusicChannel, CountMusicBytes, nullptr, &musicBytes_);
@@ -76,8 +76,11 @@ void MixerAudioDevice::ApplyMusicState() {
 }
 
 void MixerAudioDevice::StartEffect(const ClipPtr& clip) {
-    Mix_Chunk* chunk = ChunkOf(clip);
-    if (Mix_PlayChannel(-1, chunk, 0) == -1) Mix_PlayChannel(Mix_GroupOldest(kEffectGroup), chunk, 0);
+    CachedChunk& cached = ChunkOf(clip);
+    const uint64_t now = SDL_GetTicks64();
+    if (cached.startedAt && now - *cached.startedAt < kRetriggerMilliseconds) return;
+    cached.startedAt = now;
+    if (Mix_PlayChannel(-1, cached.chunk, 0) == -1) Mix_PlayChannel(Mix_GroupOldest(kEffectGroup), cached.chunk, 0);
 }
 
 void MixerAudioDevice::HaltEffects() { Mix_HaltGroup(kEffectGroup); }
@@ -94,14 +97,14 @@ void MixerAudioDevice::ApplyEffectsState() {
     });
 }
 
-Mix_Chunk* MixerAudioDevice::ChunkOf(const ClipPtr& clip) {
+MixerAudioDevice::CachedChunk& MixerAudioDevice::ChunkOf(const ClipPtr& clip) {
     auto [it, inserted] = chunks_.try_emplace(clip.get());
     if (inserted) {
         // SDL only reads the samples; the chunk does not own them.
         auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip->samples.data()));
         it->second = CachedChunk{clip, Mix_QuickLoad_RAW(bytes, Uint32(clip->samples.size() * sizeof(int16_t)))};
     }
-    return it->second.chunk;
+    return it->second;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -11,11 +12,15 @@ struct Mix_Chunk;
 
 namespace engine {
 
-// SDL2_mixer output at 44.1 kHz, 16-bit stereo. Music loops on a reserved channel so that
-// pausing and muting keep its position exactly; effects share the other channels.
+// SDL2_mixer output at 44.1 kHz, 16-bit stereo; one such device at a time. Music loops on a
+// reserved channel so that pausing and muting keep its position exactly; effects share the
+// other channels, the oldest giving way when all are busy.
 class MixerAudioDevice final : public AudioDevice {
 public:
     static constexpr int kEffectChannels = 16;
+    // The same clip started again this soon is dropped: a burst of identical hits would only
+    // stack up into one loud, clipped sound.
+    static constexpr uint64_t kRetriggerMilliseconds = 30;
 
     // Opens the audio subsystem and the mixer; null with the reason in `error` on failure.
     static std::unique_ptr<MixerAudioDevice> Open(std::string& error);
@@ -41,9 +46,10 @@ private:
     struct CachedChunk {
         ClipPtr clip;
         Mix_Chunk* chunk = nullptr;
+        std::optional<uint64_t> startedAt{};
     };
 
-    Mix_Chunk* ChunkOf(const ClipPtr& clip);
+    CachedChunk& ChunkOf(const ClipPtr& clip);
 
     std::unordered_map<const AudioClip*, CachedChunk> chunks_;
     std::atomic<uint64_t> musicBytes_{0};

@@ -117,19 +117,21 @@ private:
 class OnePole {
 public:
     OnePole(Sweep sweep, double seconds, int sampleRate)
-        : sweep_(sweep), seconds_(seconds), sampleRate_(sampleRate) {}
+        : sweep_(sweep), seconds_(seconds), sampleRate_(sampleRate) {
+        if (Active()) Tune(sweep_.from);
+    }
 
     bool Active() const { return sweep_.from > 0.0f; }
+    bool Sweeps() const { return sweep_.to != sweep_.from; }
 
-    void Retune(double t) {
-        const double hz = sweep_.from * std::pow(double(sweep_.to) / sweep_.from, std::min(t / seconds_, 1.0));
-        coefficient_ = float(1.0 - std::exp(-2.0 * std::numbers::pi * hz / sampleRate_));
-    }
+    void Retune(double t) { Tune(sweep_.from * std::pow(double(sweep_.to) / sweep_.from, std::min(t / seconds_, 1.0))); }
 
     float LowPass(float x) { return state_ += coefficient_ * (x - state_); }
     float HighPass(float x) { return x - LowPass(x); }
 
 private:
+    void Tune(double hz) { coefficient_ = float(1.0 - std::exp(-2.0 * std::numbers::pi * hz / sampleRate_)); }
+
     Sweep sweep_;
     double seconds_;
     int sampleRate_;
@@ -194,28 +196,32 @@ struct NoteVoice {
     PanGains gains;
 };
 
+// Filters retune once per block; a block also ends where a wrapping mix folds over.
 template <Wave W>
 void Render(NoteVoice& v, std::size_t first, long length, int sampleRate, StereoMix& mix) {
-    constexpr int kRetuneEvery = 32;
-    const std::size_t frames = mix.Frames();
+    constexpr long kBlock = 32;
+    const long frames = long(mix.Frames());
+    if (!mix.wraps) length = std::min(length, frames - std::min(long(first), frames));
     const float secondsPerFrame = 1.0f / float(sampleRate);
-    for (long k = 0; k < length; ++k) {
-        std::size_t at = first + std::size_t(k);
-        if (at >= frames) {
-            if (!mix.wraps) break;
-            at %= frames;
+    long at = long(first % std::size_t(std::max(frames, 1L)));
+    for (long k = 0; k < length;) {
+        const float start = float(k) * secondsPerFrame;
+        if (v.lowpass.Sweeps()) v.lowpass.Retune(start);
+        if (v.highpass.Sweeps()) v.highpass.Retune(start);
+        const long end = std::min({length, k + kBlock, k + frames - at});
+        float* left = mix.left.data() + at;
+        float* right = mix.right.data() + at;
+        for (long j = k; j < end; ++j) {
+            float x = v.oscillator.template Next<W>(v.pitch.Next());
+            if (v.lowpass.Active()) x = v.lowpass.LowPass(x);
+            if (v.highpass.Active()) x = v.highpass.HighPass(x);
+            x *= v.contour.Level(float(j) * secondsPerFrame);
+            *left++ += x * v.gains.left;
+            *right++ += x * v.gains.right;
         }
-        const float t = float(k) * secondsPerFrame;
-        if (k % kRetuneEvery == 0) {
-            if (v.lowpass.Active()) v.lowpass.Retune(t);
-            if (v.highpass.Active()) v.highpass.Retune(t);
-        }
-        float x = v.oscillator.template Next<W>(v.pitch.Next());
-        if (v.lowpass.Active()) x = v.lowpass.LowPass(x);
-        if (v.highpass.Active()) x = v.highpass.HighPass(x);
-        x *= v.contour.Level(t);
-        mix.left[at] += x * v.gains.left;
-        mix.right[at] += x * v.gains.right;
+        at += end - k;
+        if (at == frames) at = 0;
+        k = end;
     }
 }
 

@@ -26,6 +26,15 @@ Tokens SplitLine(std::string_view line) {
     return tokens;
 }
 
+constexpr float kLowestPitch = 10.0f;
+constexpr float kHighestPitch = 22000.0f;
+
+std::optional<float> AudiblePitch(std::string_view word) {
+    const auto hz = ParsePitch(word);
+    if (!hz || *hz < kLowestPitch || *hz > kHighestPitch) return std::nullopt;
+    return hz;
+}
+
 std::string Quoted(std::string_view word) {
     std::string quoted(1, '\'');
     quoted.append(word).push_back('\'');
@@ -75,8 +84,8 @@ public:
     float Pitch() {
         const std::string_view word = Word();
         if (word.empty()) return 440.0f;
-        const auto hz = ParsePitch(word);
-        if (!hz || *hz < 10.0f || *hz > 22000.0f) {
+        const auto hz = AudiblePitch(word);
+        if (!hz) {
             Fail(Quoted(word) + " is not a note name or a frequency from 10 to 22000 Hz");
             return 440.0f;
         }
@@ -127,7 +136,7 @@ std::optional<Step> ParseStep(std::string_view token) {
     std::size_t pos = 0;
     while (pos <= token.size()) {
         const std::size_t end = std::min(token.find('+', pos), token.size());
-        const auto hz = ParsePitch(token.substr(pos, end - pos));
+        const auto hz = AudiblePitch(token.substr(pos, end - pos));
         if (!hz) return std::nullopt;
         step.pitches.push_back(*hz);
         pos = end + 1;

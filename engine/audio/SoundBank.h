@@ -12,7 +12,7 @@
 
 namespace engine {
 
-// Every clip of the game, synthesized once at start-up from the recipe files of a folder.
+// All clips, synthesized once at start-up from the recipe files of a folder.
 class SoundBank {
 public:
     static constexpr std::string_view kRecipeExtension = ".synth";

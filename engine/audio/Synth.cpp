@@ -67,8 +67,8 @@ AudioClip Normalised(const StereoMix& mix, float gain, int sampleRate) {
     AudioClip clip{.sampleRate = sampleRate};
     clip.samples.resize(mix.Frames() * kAudioChannels);
     for (std::size_t i = 0; i < mix.Frames(); ++i) {
-        clip.samples[2 * i] = int16_t(std::lround(mix.left[i] * scale));
-        clip.samples[2 * i + 1] = int16_t(std::lround(mix.right[i] * scale));
+        clip.samples[2 * i] = int16_t(std::lrint(mix.left[i] * scale));
+        clip.samples[2 * i + 1] = int16_t(std::lrint(mix.right[i] * scale));
     }
     return clip;
 }

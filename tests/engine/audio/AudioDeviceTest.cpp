@@ -48,15 +48,15 @@ private:
 
 TEST(AudioDevice, MusicKeepsItsMuteAcrossTracksAndRestartsUnpaused) {
     RecordingDevice device;
-    const ClipPtr title = Tone(1.0);
-    const ClipPtr lobby = Tone(2.0);
+    const ClipPtr first = Tone(1.0);
+    const ClipPtr second = Tone(2.0);
     device.MuteMusic(true);
-    device.PlayMusic(title);
+    device.PlayMusic(first);
     EXPECT_TRUE(device.MusicRunning());
     device.PauseMusic();
-    device.PlayMusic(lobby);
+    device.PlayMusic(second);
     device.MuteMusic(false);
-    EXPECT_EQ(device.Music(), lobby.get());
+    EXPECT_EQ(device.Music(), second.get());
     EXPECT_THAT(device.log, ElementsAre("start running muted", "music held muted", "halt", "start running muted",
                                         "music running"));
     device.StopMusic();
@@ -174,13 +174,20 @@ TEST_F(MixerDevice, MusicWrapsAroundItsLoop) {
 
 TEST_F(MixerDevice, EffectsOverlapAndStopTogether) {
     device_->PlayMusic(Tone(5.0));
-    const ClipPtr hit = Tone(2.0);
-    for (int i = 0; i < MixerAudioDevice::kEffectChannels + 3; ++i) device_->PlayEffect(hit);
+    std::vector<ClipPtr> hits;
+    for (int i = 0; i < MixerAudioDevice::kEffectChannels + 3; ++i) hits.push_back(Tone(2.0));
+    for (const ClipPtr& hit : hits) device_->PlayEffect(hit);
     EXPECT_EQ(Mix_Playing(-1), 1 + MixerAudioDevice::kEffectChannels);
     device_->StopEffects();
     EXPECT_EQ(Mix_Playing(-1), 1);
     device_->MuteEffects(true);
-    device_->PlayEffect(hit);
+    device_->PlayEffect(Tone(2.0));
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST_F(MixerDevice, ABurstOfOneClipPlaysOnce) {
+    const ClipPtr hit = Tone(2.0);
+    for (int i = 0; i < 5; ++i) device_->PlayEffect(hit);
     EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
