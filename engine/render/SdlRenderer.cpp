@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr int kWhiteSize = 4;
+constexpr float kQuarterTurnNudge = 0.01f;
 
 // Eight directions at even angles, so outlines are as thick on the diagonals.
 constexpr std::array<Vec2, 8> kRing = {Vec2{1.0f, 0.0f},        Vec2{0.7071f, 0.7071f}, Vec2{0.0f, 1.0f},
@@ -64,6 +65,8 @@ bool Overlaps(const SDL_Rect& rect, float minX, float minY, float maxX, float ma
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : Renderer(true), sdl_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SurfacePtr white(SDL_CreateRGBSurfaceWithFormat(0, kWhiteSize, kWhiteSize, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(white.get(), nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
     white_ = UploadSurface(sdl_, white.get(), SDL_ScaleModeNearest);
@@ -102,6 +105,14 @@ void SdlRenderer::BeginFrame(Color clear) {
     clips_.clear();
     const PixelRect canvas = viewport_.CanvasPixels();
     clips_.push_back({canvas.x, canvas.y, canvas.w, canvas.h});
+}
+
+// SDL's software renderer turns axis-aligned quads into plain copies and
+// loses a quarter turn on the way; a hair more angle keeps them triangles.
+float SdlRenderer::DrawableRotation(float degrees) const {
+    if (!software_) return degrees;
+    const float quarter = std::abs(std::fmod(degrees, 180.0f));
+    return std::abs(quarter - 90.0f) < 1e-3f ? degrees + kQuarterTurnNudge : degrees;
 }
 
 int SdlRenderer::ClipIndex(const std::optional<RectF>& clip) {
@@ -193,8 +204,9 @@ void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
     const float width = sprite.worldSize.x * draw.scale.x * (draw.flipX ? -1.0f : 1.0f);
     const float height = sprite.worldSize.y * draw.scale.y;
     const Vec2 low{-draw.pivot.x * width, -draw.pivot.y * height};
-    const float cosine = std::cos(Radians(draw.rotation));
-    const float sine = std::sin(Radians(draw.rotation));
+    const float rotation = DrawableRotation(draw.rotation);
+    const float cosine = std::cos(Radians(rotation));
+    const float sine = std::sin(Radians(rotation));
     const Vec2 local[4] = {low, {low.x + width, low.y}, {low.x + width, low.y + height}, {low.x, low.y + height}};
     Vec2 corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = map.Apply(draw.position + Rotate(local[i], cosine, sine));
@@ -245,7 +257,7 @@ void SdlRenderer::DrawImage(const ImageDraw& draw) {
     const int clip = ClipIndex(draw.clip);
     BeginItem();
     UsePart(texture, SDL_BLENDMODE_BLEND);
-    AddMesh(mesh_, uv, MapFor(draw.space), pivotPoint, draw.rotation, ToSdl(draw.color));
+    AddMesh(mesh_, uv, MapFor(draw.space), pivotPoint, DrawableRotation(draw.rotation), ToSdl(draw.color));
     FinishItem(draw.sort, DrawKind::Image, clip);
 }
 

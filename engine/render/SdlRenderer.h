@@ -75,6 +75,7 @@ private:
         float PixelsPerUnit() const { return scale.x; }
     };
 
+    float DrawableRotation(float degrees) const;
     const SpaceMap& MapFor(Space space) const { return space == Space::World ? worldMap_ : canvasMap_; }
     int ClipIndex(const std::optional<RectF>& clip);
 
@@ -94,6 +95,7 @@ private:
     void Paint();
 
     SDL_Renderer* sdl_;
+    bool software_ = false;
     TexturePtr white_;
     std::vector<TexturePtr> atlasTextures_;
     std::vector<TexturePtr> glyphTextures_;
