@@ -37,7 +37,7 @@ bool Typesetter::LoadFonts(const std::filesystem::path& regular, const std::file
 const TextLayout& Typesetter::Layout(std::string_view text, const TextStyle& style, int pixelSize, float wrapWidth) {
     scratch_.text.assign(text);
     scratch_.pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-    scratch_.wrapWidth = style.wrap ? std::max(1.0f, std::floor(wrapWidth)) : 0.0f;
+    scratch_.wrapWidth = style.wrap && wrapWidth > 0.0f ? std::max(1.0f, std::floor(wrapWidth)) : 0.0f;
     scratch_.lineSpacing = style.lineSpacing;
     scratch_.bold = style.bold;
     scratch_.richText = style.richText;

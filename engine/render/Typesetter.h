@@ -50,6 +50,7 @@ public:
     bool LoadFonts(const std::filesystem::path& regular, const std::filesystem::path& bold);
     bool HasFonts() const { return fonts_.IsLoaded(); }
 
+    // Wraps at `wrapWidth` pixels when the style wraps and it is positive.
     // The reference stays valid until the next call to NextFrame.
     const TextLayout& Layout(std::string_view text, const TextStyle& style, int pixelSize, float wrapWidth);
     // Forgets layouts that went unused for a while.

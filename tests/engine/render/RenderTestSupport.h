@@ -49,10 +49,13 @@ inline std::filesystem::path FontFile(const char* name) {
     return std::filesystem::path(DUSKHOLLOW_DATA_DIR) / "fonts" / name;
 }
 
+inline bool Near(Color actual, Color expected, float tolerance) {
+    return std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+           std::abs(actual.b - expected.b) <= tolerance;
+}
+
 inline ::testing::AssertionResult ColorNear(Color actual, Color expected, float tolerance = 0.03f) {
-    const bool near = std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
-                      std::abs(actual.b - expected.b) <= tolerance;
-    if (near) return ::testing::AssertionSuccess();
+    if (Near(actual, expected, tolerance)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got (" << actual.r << ", " << actual.g << ", " << actual.b
                                          << ") expected (" << expected.r << ", " << expected.g << ", " << expected.b
                                          << ")";

@@ -12,6 +12,7 @@ namespace {
 
 using testing::ColorNear;
 using testing::FontFile;
+using testing::Near;
 using testing::SvgHalves;
 using testing::SvgSquare;
 using testing::TempDir;
@@ -62,7 +63,7 @@ protected:
         int left = INT32_MAX, top = INT32_MAX, right = -1, bottom = -1;
         for (int y = area.y; y < area.y + area.h; ++y) {
             for (int x = area.x; x < area.x + area.w; ++x) {
-                if (ColorNear(At(x, y), kClear, 0.01f)) continue;
+                if (Near(At(x, y), kClear, 0.01f)) continue;
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -296,7 +297,7 @@ TEST_F(SoftwareFrame, RichTextColoursAndOutlineShowInPixels) {
     const auto countNear = [&](Color wanted) {
         int count = 0;
         for (int y = 230; y < 330; ++y) {
-            for (int x = 190; x < 610; ++x) count += ColorNear(At(x, y), wanted, 0.1f) ? 1 : 0;
+            for (int x = 190; x < 610; ++x) count += Near(At(x, y), wanted, 0.1f) ? 1 : 0;
         }
         return count;
     };
