@@ -14,7 +14,6 @@ struct RectF {
     constexpr float Top() const { return y + h; }
     constexpr Vec2 Min() const { return {x, y}; }
     constexpr Vec2 Size() const { return {w, h}; }
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
     constexpr bool operator==(const RectF&) const = default;
 };
 

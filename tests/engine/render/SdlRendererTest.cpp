@@ -293,6 +293,26 @@ TEST_F(SoftwareFrame, TextInksInsideItsBoxWithItsAlignment) {
     EXPECT_NEAR(centre->y + centre->h * 0.5f, 280.0f, 6.0f);
 }
 
+TEST_F(SoftwareFrame, WorldTextFollowsTheCameraAndItsZoom) {
+    TextDraw text;
+    text.text = "피해 345";
+    text.style.size = 10;
+    text.box = {0, 0, 100, 20};
+    Frame([&] { renderer->DrawText(text); });
+    const auto onCanvas = Ink({0, 0, 1280, 720});
+
+    text.space = Space::World;
+    renderer->SetCamera({{0, 0}, 90});  // two canvas units per world unit
+    Frame([&] { renderer->DrawText(text); });
+    const auto inWorld = Ink({0, 0, 1280, 720});
+    ASSERT_TRUE(onCanvas && inWorld);
+    EXPECT_GE(inWorld->x, 640);  // the box starts at the world origin, the screen centre
+    EXPECT_LE(inWorld->x, 646);
+    EXPECT_GE(inWorld->y, 360 - 80);
+    EXPECT_NEAR(static_cast<float>(inWorld->w), onCanvas->w * 2.0f, 6.0f);
+    EXPECT_NEAR(static_cast<float>(inWorld->h), onCanvas->h * 2.0f, 4.0f);
+}
+
 TEST_F(SoftwareFrame, RichTextColoursAndOutlineShowInPixels) {
     const auto countNear = [&](Color wanted) {
         int count = 0;
