@@ -1,0 +1,98 @@
+#include "engine/platform/Window.h"
+
+#include <algorithm>
+
+#include "engine/platform/InputEvents.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Video cannot start: %s", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<Window> window(new Window());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           options.width, options.height, flags));
+    if (!window->window_) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Window cannot open: %s", SDL_GetError());
+        return nullptr;
+    }
+    if (!window->CreateRenderer(options.vsync)) return nullptr;
+    return window;
+}
+
+bool Window::CreateRenderer(bool vsync) {
+    const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | sync));
+    if (renderer_) return true;
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "No accelerated renderer (%s); drawing in software", SDL_GetError());
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    software_ = true;
+    if (renderer_) return true;
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "No renderer at all: %s", SDL_GetError());
+    return false;
+}
+
+Window::~Window() {
+    for (SDL_GameController* pad : gamepads_) SDL_GameControllerClose(pad);
+    renderer_.reset();
+    window_.reset();
+    // Open started the subsystems even when the window itself then failed.
+    SDL_QuitSubSystem(kSubsystems);
+}
+
+bool Window::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Fullscreen switch failed: %s", SDL_GetError());
+    }
+}
+
+CanvasViewport Window::PointerViewport() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return CanvasViewport(width, height);
+}
+
+void Window::HandleDevice(const SDL_Event& event) {
+    if (event.type == SDL_CONTROLLERDEVICEADDED) {
+        if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) gamepads_.push_back(pad);
+        return;
+    }
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(event.cdevice.which);
+    if (!pad) return;
+    std::erase(gamepads_, pad);
+    SDL_GameControllerClose(pad);
+}
+
+void Window::PollEvents(InputState& input) {
+    input.ClearFrameEvents();
+    const CanvasViewport space = PointerViewport();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED) {
+            HandleDevice(event);
+            continue;
+        }
+        if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F11) {
+            SetFullscreen(!IsFullscreen());
+        }
+        ApplyInputEvent(event, space, input);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <random>
+
+#include "engine/render/SkylinePacker.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SvgSize.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace engine {
+namespace {
+
+using testing::ColorNear;
+using testing::SvgSquare;
+using testing::TempDir;
+using testing::WriteFile;
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST(SkylinePacker, PlacesWithoutOverlapUntilFull) {
+    SkylinePacker packer(256, 256);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> side(4, 40);
+    std::vector<PixelRect> placed;
+    for (int i = 0; i < 400; ++i) {
+        const auto rect = packer.Insert(side(random), side(random));
+        if (!rect) continue;
+        EXPECT_GE(rect->x, 0);
+        EXPECT_GE(rect->y, 0);
+        EXPECT_LE(rect->x + rect->w, 256);
+        EXPECT_LE(rect->y + rect->h, 256);
+        for (const PixelRect& other : placed) ASSERT_FALSE(Overlap(*rect, other));
+        placed.push_back(*rect);
+    }
+    int area = 0;
+    for (const PixelRect& r : placed) area += r.w * r.h;
+    EXPECT_GT(area, 256 * 256 * 6 / 10);  // a skyline should fill most of the page
+
+    EXPECT_FALSE(packer.Insert(257, 1));
+    EXPECT_FALSE(packer.Insert(0, 5));
+}
+
+TEST(SvgSize, ReadsRootWidthHeightOrViewBox) {
+    struct Case {
+        const char* svg;
+        std::optional<Vec2> size;
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32">)", Vec2{64, 32}},
+        {R"(<?xml version="1.0"?><svg width='20.5px' height='10px' viewBox="0 0 1 1">)", Vec2{20.5f, 10}},
+        {R"(<svg viewBox="0 0 48 24">)", Vec2{48, 24}},
+        {R"(<svg width="100%" height="100%" viewBox="-5,-5,30,40">)", Vec2{30, 40}},
+        {R"(<svg stroke-width="3" viewBox="0 0 8 9">)", Vec2{8, 9}},
+        {R"(<svg width="10">)", std::nullopt},
+        {"not an svg", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReadSvgSize(c.svg), c.size) << c.svg;
+}
+
+Color PagePixel(const SpriteAtlas& atlas, const Sprite& sprite, const PixelRect& rect, int dx, int dy) {
+    SDL_Surface* page = atlas.Pages()[static_cast<std::size_t>(sprite.page)].surface.get();
+    const auto* row = static_cast<const Uint8*>(page->pixels) + (rect.y + dy) * page->pitch;
+    Uint32 pixel;
+    SDL_memcpy(&pixel, row + (rect.x + dx) * 4, 4);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(pixel, page->format, &r, &g, &b, &a);
+    return Color::FromBytes(r, g, b, a);
+}
+
+class SpriteAtlasFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteFile(dir.Path() / "hero.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32">)"
+                  R"(<rect width="64" height="32" fill="#ff0000"/></svg>)");
+        WriteFile(dir.Path() / "ui" / "button_primary.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40">)"
+                  R"(<circle cx="20" cy="20" r="10" fill="#00ff00" fill-opacity="0.5"/></svg>)");
+        WriteFile(dir.Path() / "items" / "weapon" / "1.svg", SvgSquare(30, "#0000ff"));
+        WriteFile(dir.Path() / "notes.txt", "not art");
+    }
+    TempDir dir;
+};
+
+TEST_F(SpriteAtlasFolder, NamesSizesAndPixelsOfEverySvg) {
+    const SpriteAtlas atlas = SpriteAtlas::Rasterize(dir.Path(), 1.5f);
+    EXPECT_EQ(atlas.Count(), 4u);  // three files and the placeholder
+    struct Expect {
+        const char* name;
+        Vec2 world;
+        int pixelsW;
+        int pixelsH;
+    };
+    for (const Expect& e : {Expect{"hero", {32, 16}, 96, 48}, Expect{"ui/button_primary", {20, 20}, 60, 60},
+                            Expect{"items/weapon/1", {15, 15}, 45, 45}}) {
+        ASSERT_TRUE(atlas.Contains(e.name)) << e.name;
+        const Sprite& sprite = atlas.Get(atlas.Find(e.name));
+        EXPECT_EQ(sprite.name, e.name);
+        EXPECT_EQ(sprite.worldSize, e.world) << e.name;
+        EXPECT_EQ(sprite.pixels.w, e.pixelsW) << e.name;
+        EXPECT_EQ(sprite.pixels.h, e.pixelsH) << e.name;
+        EXPECT_EQ(sprite.silhouette.w, sprite.pixels.w);
+        EXPECT_GE(sprite.page, 0);
+    }
+
+    const Sprite& hero = atlas.Get(atlas.Find("hero"));
+    EXPECT_TRUE(ColorNear(PagePixel(atlas, hero, hero.pixels, 48, 24), Color{1, 0, 0, 1}));
+    EXPECT_TRUE(ColorNear(PagePixel(atlas, hero, hero.silhouette, 48, 24), Color::White()));
+
+    // The silhouette keeps the art's alpha, colour gone.
+    const Sprite& button = atlas.Get(atlas.Find("ui/button_primary"));
+    const Color art = PagePixel(atlas, button, button.pixels, 30, 30);
+    const Color shape = PagePixel(atlas, button, button.silhouette, 30, 30);
+    EXPECT_NEAR(art.a, 0.5f, 0.02f);
+    EXPECT_NEAR(shape.a, art.a, 0.01f);
+    EXPECT_TRUE(ColorNear(shape, Color::White()));
+    EXPECT_NEAR(PagePixel(atlas, button, button.silhouette, 1, 1).a, 0.0f, 0.01f);
+}
+
+TEST_F(SpriteAtlasFolder, PackedImagesNeverOverlapAndBigOnesGetOwnPages) {
+    WriteFile(dir.Path() / "big.svg", SvgSquare(200, "#ffffff"));
+    const SpriteAtlas atlas = SpriteAtlas::Rasterize(dir.Path(), 1.0f, 128);
+    std::vector<std::pair<int, PixelRect>> used;
+    for (std::uint32_t i = 0; i < atlas.Count(); ++i) {
+        const Sprite& sprite = atlas.Get(SpriteId{i});
+        const SDL_Surface* page = atlas.Pages()[static_cast<std::size_t>(sprite.page)].surface.get();
+        for (const PixelRect& rect : {sprite.pixels, sprite.silhouette}) {
+            EXPECT_LE(rect.x + rect.w, page->w);
+            EXPECT_LE(rect.y + rect.h, page->h);
+            for (const auto& [otherPage, other] : used) {
+                EXPECT_FALSE(otherPage == sprite.page && Overlap(rect, other)) << sprite.name;
+            }
+            used.emplace_back(sprite.page, rect);
+        }
+    }
+    EXPECT_GE(atlas.Pages().size(), 2u);
+    const Sprite& big = atlas.Get(atlas.Find("big"));
+    EXPECT_EQ(big.pixels.w, 200);
+}
+
+TEST_F(SpriteAtlasFolder, MissingNamesGiveTheVisiblePlaceholder) {
+    const SpriteAtlas atlas = SpriteAtlas::Rasterize(dir.Path(), 1.0f);
+    EXPECT_FALSE(atlas.Contains("ui/no_such_button"));
+    const SpriteId missing = atlas.Find("ui/no_such_button");
+    EXPECT_EQ(missing, SpriteAtlas::kPlaceholder);
+    EXPECT_EQ(atlas.Find("ui/no_such_button"), missing);  // asking again is quiet and the same
+    const Sprite& placeholder = atlas.Get(missing);
+    EXPECT_GT(placeholder.pixels.w, 0);
+    EXPECT_TRUE(ColorNear(PagePixel(atlas, placeholder, placeholder.pixels, 1, 1), Color{1, 0, 1, 1}));
+    EXPECT_EQ(&atlas.Get(SpriteId{}), &placeholder);
+
+    const SpriteAtlas empty = SpriteAtlas::Rasterize(dir.Path() / "absent", 1.0f);
+    EXPECT_EQ(empty.Count(), 1u);
+    EXPECT_EQ(empty.Find("hero"), SpriteAtlas::kPlaceholder);
+}
+
+TEST_F(SpriteAtlasFolder, MeasuringOnlyGivesTheSameIdsAndSizes) {
+    const SpriteAtlas drawn = SpriteAtlas::Rasterize(dir.Path(), 2.0f);
+    const SpriteAtlas measured = SpriteAtlas::MeasureOnly(dir.Path());
+    ASSERT_EQ(measured.Count(), drawn.Count());
+    EXPECT_TRUE(measured.Pages().empty());
+    for (std::uint32_t i = 0; i < drawn.Count(); ++i) {
+        EXPECT_EQ(measured.Get(SpriteId{i}).name, drawn.Get(SpriteId{i}).name);
+        EXPECT_EQ(measured.Get(SpriteId{i}).worldSize, drawn.Get(SpriteId{i}).worldSize);
+        EXPECT_EQ(measured.Get(SpriteId{i}).page, -1);
+    }
+}
+
+}  // namespace
+}  // namespace engine
