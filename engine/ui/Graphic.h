@@ -2,7 +2,7 @@
 // Something a canvas draws and pointers can hit. The drawn colour is `color` times
 // the tint a Selectable puts on its target graphic, so game code owns `color` alone.
 #include "engine/scene/Behaviour.h"
-#include "engine/ui/Color.h"
+#include "engine/render/Color.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/ui/Color.h"
+#include "engine/render/Color.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
