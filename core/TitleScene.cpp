@@ -1,40 +1,12 @@
 #include "core/TitleScene.h"
 
-#include "core/AnalyticsManager.h"
-#include "core/AppManager.h"
-#include "core/BoxManager.h"
-#include "core/DBManager.h"
-#include "core/DebugLog.h"
+#include "core/PersistentManagers.h"
 #include "core/TitleManager.h"
 #include "engine/core/World.h"
-#include "engine/platform/JsonLinesAnalytics.h"
 
 namespace {
 
 constexpr int kTitlePageCount = 2;
-
-void BuildPersistentManagers(const GameFiles& files) {
-    engine::World& world = engine::World::Current();
-    engine::GameObject* root = world.CreateObject("AppManager", nullptr, false);
-    auto* app = root->AddComponent<AppManager>();
-    auto* db = world.CreateObject("[DB Manager]", &root->transform())->AddComponent<DBManager>();
-    auto* box = world.CreateObject("Box Manager", &root->transform())->AddComponent<BoxManager>();
-    std::string error;
-    if (!db->Open(files.GameDataPath(), error) || !box->Open(files.SavePath(), error)) {
-        ErrorLog(error);
-        world.Quit(1);
-        return;
-    }
-    box->SetGameData(db);
-    app->DB = db;
-    app->Box = box;
-    app->Icons = {"ui/currency_0_coin", "ui/currency_1_jewel", "ui/currency_2_enhance_stone",
-                  "ui/currency_3_holy_water", "ui/currency_4_fairy_dust"};
-    root->SetActive(true);
-
-    auto* analytics = world.CreateObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
-    analytics->SetService(std::make_unique<engine::JsonLinesAnalytics>(files.saveDir + "/analytics.jsonl"));
-}
 
 void BuildTitlePages() {
     engine::World& world = engine::World::Current();

@@ -1,0 +1,19 @@
+#pragma once
+// The platform services of this run, chosen by the app (windowed or headless) before
+// the first scene loads. Game code reaches the device only through these.
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class AudioDevice;
+class Renderer;
+
+struct Services {
+    inline static AudioDevice* audio = nullptr;
+    inline static Renderer* renderer = nullptr;
+    // Opens a web address in the device's browser; false when it could not.
+    inline static std::function<bool(const std::string& url)> openUrl;
+};
+
+}  // namespace engine
