@@ -24,7 +24,7 @@ protected:
 
 TEST_F(UiToggle, ClickFlipsAndOnlyRealChangesNotify) {
     std::vector<bool> changes;
-    Toggle* toggle = MakeToggle("Sound", 0, changes);
+    Toggle* toggle = MakeToggle("Option", 0, changes);
     Graphic* check = toggle->graphic.get();
     Frame();
     EXPECT_FALSE(check->enabled());

@@ -70,10 +70,10 @@ TEST_F(UiDrawListTest, ColourCarriesTheCanvasGroupAlphas) {
     outer->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
     RectTransform* inner = RectTransform::Create("Inner", outer);
     inner->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
-    MakeImage(*inner, "Gem", {0, 0, 10, 10}, "gem")->color = {1.0f, 0.0f, 0.0f, 0.8f};
-    const UiSpriteQuad* gem = QuadOf("gem");
-    ASSERT_NE(gem, nullptr);
-    EXPECT_EQ(gem->color, (Color{1.0f, 0.0f, 0.0f, 0.2f}));
+    MakeImage(*inner, "Dot", {0, 0, 10, 10}, "dot")->color = {1.0f, 0.0f, 0.0f, 0.8f};
+    const UiSpriteQuad* dot = QuadOf("dot");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->color, (Color{1.0f, 0.0f, 0.0f, 0.2f}));
 }
 
 TEST_F(UiDrawListTest, RectsAreInDrawSpaceAndTurnAboutTheirCentre) {

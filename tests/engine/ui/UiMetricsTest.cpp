@@ -24,7 +24,7 @@ TEST(UiMetrics, EstimateCountsNarrowAndWideGlyphsLinesAndWrapping) {
         {"aaaa aaaa", 30, 1, {22, 20}},
         {"aaaa aaaa", 60, 1, {49.5f, 10}},
         {"aaaaaaaaaa", 30, 1, {27.5f, 20}},
-        {"보석이 부족합니다.", 60, 1, {55.5f, 20}},
+        {"안녕하세요 여러분.", 60, 1, {50, 20}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
