@@ -24,8 +24,6 @@ std::optional<RectF> ToCanvas(const std::optional<Rect>& r) {
     return r ? std::optional<RectF>(ToCanvas(*r)) : std::nullopt;
 }
 
-engine::FillOrigin ToRenderOrigin(engine::FillOrigin origin) { return origin; }
-
 HAlign HorizontalOf(TextAlignment a) {
     switch (a) {
         case TextAlignment::UpperCenter: case TextAlignment::MiddleCenter: case TextAlignment::LowerCenter:
@@ -118,7 +116,7 @@ void RenderSystem::DrawQuad(const UiSpriteQuad& quad, int order) {
     if (quad.type == ImageType::Filled) {
         draw.fill = quad.fillMethod == FillMethod::Horizontal ? ImageFill::Horizontal : ImageFill::Radial;
         draw.fillAmount = quad.fillAmount;
-        draw.fillOrigin = ToRenderOrigin(quad.fillOrigin);
+        draw.fillOrigin = quad.fillOrigin;
         draw.clockwise = quad.fillClockwise;
     }
     draw.sort = {kUiLayer, order, std::nullopt};
