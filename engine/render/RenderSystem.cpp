@@ -64,12 +64,17 @@ RenderSystem::RenderSystem(World& world, Renderer& renderer) : world_(world), re
         TextStyle style = StyleOf(run, TextAlignment::UpperLeft);
         return renderer_.MeasureText(run.text, style, run.wrapWidth);
     };
+    UiMetrics::spriteSize = [this](std::string_view name) -> std::optional<Vec2> {
+        if (!renderer_.Sprites().Contains(name)) return std::nullopt;
+        return renderer_.GetSprite(renderer_.FindSprite(name)).worldSize;
+    };
     world_.AddSystem(this);
 }
 
 RenderSystem::~RenderSystem() {
     world_.RemoveSystem(this);
     UiMetrics::measureText = nullptr;
+    UiMetrics::spriteSize = nullptr;
 }
 
 void RenderSystem::Render() {
