@@ -51,7 +51,8 @@ public:
     int GetLayerIndex(std::string_view name) const;
     float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
-    // The name stays valid while the controller is set.
+    // While crossfading, the current state is the one faded to. The name stays valid
+    // while the controller is set.
     std::string_view GetCurrentStateName(int layer = 0) const;
     bool IsInState(std::string_view state, int layer = 0) const;
     // Passes so far: 0.5 is halfway through the first, 2.25 a quarter into the third.
