@@ -23,6 +23,17 @@ float SpriteRenderer::GetFloat(std::string_view property) const {
     return 0.0f;
 }
 
+void SpriteRenderer::SetAnimatedFloat(std::string_view name, float value) {
+    if (name == "flipX") flipX = value >= 0.5f;
+}
+
+void SpriteRenderer::SetAnimatedColor(std::string_view name, const Color& value) {
+    if (name == "color") color = value;
+    if (name == "tint") tint = value;
+}
+
+void SpriteRenderer::SetAnimatedSprite(std::string_view, std::string_view value) { sprite = value; }
+
 void SpriteRenderer::OnEnable() { visible_.push_back(this); }
 
 void SpriteRenderer::OnDisable() { std::erase(visible_, this); }

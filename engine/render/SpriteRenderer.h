@@ -5,13 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimatedPropertyTarget.h"
 #include "engine/render/Color.h"
 #include "engine/render/DrawCommands.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
 
-class SpriteRenderer : public Behaviour {
+class SpriteRenderer : public Behaviour, public AnimatedPropertyTarget {
 public:
     std::string sprite;
     Color color = Color::White();
@@ -26,6 +27,11 @@ public:
     void SetFloat(std::string_view property, float value);
     void SetColor(std::string_view property, Color value);
     float GetFloat(std::string_view property) const;
+
+    // Clips animate "color", "tint", "sprite" and "flipX".
+    void SetAnimatedFloat(std::string_view name, float value) override;
+    void SetAnimatedColor(std::string_view name, const Color& value) override;
+    void SetAnimatedSprite(std::string_view name, std::string_view value) override;
 
     void OnEnable() override;
     void OnDisable() override;
