@@ -1,5 +1,7 @@
 #include "engine/physics/ColliderShape.h"
 
+#include <algorithm>
+
 namespace engine {
 
 ColliderShape ColliderShape::Circle(b2Vec2 center, float radius) {
@@ -10,10 +12,14 @@ ColliderShape ColliderShape::Circle(b2Vec2 center, float radius) {
     return result;
 }
 
+// Box2D pads polygons by a skin that takes part in contacts; the box is shrunk by
+// it so that it touches at its nominal size, flush with a capsule's round ends.
 ColliderShape ColliderShape::Box(b2Vec2 center, b2Vec2 halfExtents, float angle) {
     ColliderShape result;
     result.type = b2Shape::e_polygon;
-    result.polygon.SetAsBox(halfExtents.x, halfExtents.y, center, angle);
+    const float halfWidth = std::max(halfExtents.x - b2_polygonRadius, b2_linearSlop);
+    const float halfHeight = std::max(halfExtents.y - b2_polygonRadius, b2_linearSlop);
+    result.polygon.SetAsBox(halfWidth, halfHeight, center, angle);
     return result;
 }
 

@@ -53,9 +53,6 @@ void DeliverToSide(const ContactEvent& event, bool forA) {
     Collider2D* self = selfRef.get();
     Collider2D* other = otherRef.get();
     if (!self || !other) return;
-    // A side switched off or destroyed by an earlier receiver takes no new contacts;
-    // its exits still reach the other side once it has left the world.
-    if (event.kind != ContactEvent::Kind::Exit && !(self->isSimulating() && other->isSimulating())) return;
     const Collision2D collision = CollisionFor(event, forA, self, other);
     GameObject* own = self->gameObject();
     Rigidbody2D* body = self->attachedRigidbody();

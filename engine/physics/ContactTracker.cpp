@@ -13,15 +13,6 @@ Collider2D* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
 
-ContactEvent MakeEvent(ContactEvent::Kind kind, bool trigger, const Ref<Collider2D>& a, const Ref<Collider2D>& b) {
-    ContactEvent event;
-    event.kind = kind;
-    event.trigger = trigger;
-    event.a = a;
-    event.b = b;
-    return event;
-}
-
 Vec2 RelativeVelocity(const b2Contact& contact) {
     const b2Vec2 a = contact.GetFixtureA()->GetBody()->GetLinearVelocity();
     const b2Vec2 b = contact.GetFixtureB()->GetBody()->GetLinearVelocity();
@@ -48,6 +39,18 @@ size_t ContactTracker::PairKeyHash::operator()(const PairKey& key) const {
     return first ^ (second + 0x9e3779b97f4a7c15ull + (first << 6) + (first >> 2));
 }
 
+ContactEvent ContactTracker::MakeEvent(ContactEvent::Kind kind, bool trigger, const PairKey& key,
+                                       const TouchingPair& pair) {
+    ContactEvent event;
+    event.kind = kind;
+    event.trigger = trigger;
+    event.a = pair.a;
+    event.b = pair.b;
+    event.keyA = key.first;
+    event.keyB = key.second;
+    return event;
+}
+
 ContactTracker::PairKey ContactTracker::KeyOf(const Collider2D* a, const Collider2D* b) {
     return a < b ? PairKey{a, b} : PairKey{b, a};
 }
@@ -60,12 +63,12 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     Collider2D* a = ColliderOf(contact->GetFixtureA());
     Collider2D* b = ColliderOf(contact->GetFixtureB());
     const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-    TouchingPair& pair = (trigger ? triggerPairs_ : solidPairs_)[KeyOf(a, b)];
+    const PairKey key = KeyOf(a, b);
+    TouchingPair& pair = (trigger ? triggerPairs_ : solidPairs_)[key];
     if (++pair.touches > 1) return;
     pair.a = a;
     pair.b = b;
-    pair.enteredStep = step_;
-    ContactEvent& event = events_.emplace_back(MakeEvent(ContactEvent::Kind::Enter, trigger, pair.a, pair.b));
+    ContactEvent& event = events_.emplace_back(MakeEvent(ContactEvent::Kind::Enter, trigger, key, pair));
     if (!trigger) FillCollision(*contact, event);
 }
 
@@ -75,7 +78,7 @@ void ContactTracker::EndContact(b2Contact* contact) {
     PairMap& pairs = trigger ? triggerPairs_ : solidPairs_;
     auto it = pairs.find(KeyOf(fixtureOwnerA, ColliderOf(contact->GetFixtureB())));
     if (it == pairs.end() || --it->second.touches > 0) return;
-    ContactEvent event = MakeEvent(ContactEvent::Kind::Exit, trigger, it->second.a, it->second.b);
+    ContactEvent event = MakeEvent(ContactEvent::Kind::Exit, trigger, it->first, it->second);
     if (!trigger) {
         const Vec2 velocity = RelativeVelocity(*contact);
         event.relativeVelocity = event.a.get() == fixtureOwnerA ? velocity : -velocity;
@@ -86,9 +89,18 @@ void ContactTracker::EndContact(b2Contact* contact) {
 
 void ContactTracker::QueueStays() {
     for (const auto& [key, pair] : triggerPairs_) {
-        if (pair.enteredStep == step_) continue;
-        events_.push_back(MakeEvent(ContactEvent::Kind::Stay, true, pair.a, pair.b));
+        if (entered_.contains(key)) events_.push_back(MakeEvent(ContactEvent::Kind::Stay, true, key, pair));
     }
+}
+
+bool ContactTracker::Admit(const ContactEvent& event) {
+    const PairKey key{event.keyA, event.keyB};
+    if (event.kind == ContactEvent::Kind::Exit) return entered_.erase(key) > 0;
+    const Collider2D* a = event.a.get();
+    const Collider2D* b = event.b.get();
+    if (!a || !b || !a->isSimulating() || !b->isSimulating()) return false;
+    if (event.kind == ContactEvent::Kind::Enter) entered_.insert(key);
+    return true;
 }
 
 }  // namespace engine

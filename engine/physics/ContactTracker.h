@@ -2,10 +2,15 @@
 // Box2D's contact listener and filter. It never touches the world: it counts touching
 // fixture pairs per collider pair (a capsule has three fixtures, the game sees one
 // contact) and records enter and exit events for delivery after the step.
+//
+// Delivery is balanced: a pair hears stay and exit only after its enter was
+// delivered, and an enter is held back when either side has been switched off or
+// destroyed since it was recorded.
 #include <box2d/box2d.h>
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/math/Vec2.h"
@@ -23,6 +28,9 @@ struct ContactEvent {
     bool trigger = false;
     Ref<Collider2D> a;
     Ref<Collider2D> b;
+    // Identify the pair even once a side is gone; never dereferenced.
+    const Collider2D* keyA = nullptr;
+    const Collider2D* keyB = nullptr;
     // Collisions only. The normal points from a to b; the velocity is b's minus a's.
     Vec2 point;
     Vec2 normal;
@@ -37,12 +45,13 @@ public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
-    void BeginStep() { ++step_; }
-    // A stay for every trigger pair that touched before this step and still does.
+    // A stay for every trigger pair whose enter was delivered and that still touches.
     void QueueStays();
     bool hasEvents() const { return !events_.empty(); }
     // Swaps the recorded events into `out`, which should come in empty.
     void TakeEvents(std::vector<ContactEvent>& out) { out.swap(events_); }
+    // Whether the event should reach the behaviours, as it is about to be delivered.
+    bool Admit(const ContactEvent& event);
 
 private:
     struct PairKey {
@@ -57,17 +66,17 @@ private:
         Ref<Collider2D> a;
         Ref<Collider2D> b;
         int touches = 0;
-        uint64_t enteredStep = 0;
     };
     using PairMap = std::unordered_map<PairKey, TouchingPair, PairKeyHash>;
 
     static PairKey KeyOf(const Collider2D* a, const Collider2D* b);
+    static ContactEvent MakeEvent(ContactEvent::Kind kind, bool trigger, const PairKey& key, const TouchingPair& pair);
 
     const LayerMatrix& layers_;
     PairMap triggerPairs_;
     PairMap solidPairs_;
+    std::unordered_set<PairKey, PairKeyHash> entered_;
     std::vector<ContactEvent> events_;
-    uint64_t step_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsUnits.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -38,10 +39,9 @@ Collider2D* Physics2D::OverlapCircle(Vec2 center, float radius, int layerMask) {
 
 Collider2D* Physics2D::OverlapBox(Vec2 center, Vec2 size, float degrees, int layerMask) {
     if (size.x <= 0.0f || size.y <= 0.0f) return nullptr;
-    b2PolygonShape box;
-    box.SetAsBox(ToMeters(size.x * 0.5f), ToMeters(size.y * 0.5f));
+    const ColliderShape box = ColliderShape::Box(b2Vec2_zero, ToMeters(size * 0.5f), 0.0f);
     const b2Transform pose(ToMeters(center), b2Rot(ToRadians(degrees)));
-    return First(PhysicsWorld::Current().Overlap(box, pose, layerMask, true));
+    return First(PhysicsWorld::Current().Overlap(box.shape(), pose, layerMask, true));
 }
 
 RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {

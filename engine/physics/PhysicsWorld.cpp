@@ -107,7 +107,6 @@ PhysicsWorld& PhysicsWorld::Current() {
 
 void PhysicsWorld::FixedStep(float deltaTime) {
     stepping_ = true;
-    tracker_->BeginStep();
     for (Rigidbody2D* body : bodies_) body->PrepareStep(deltaTime);
     for (Collider2D* collider : colliders_) collider->PrepareStep();
     box2d_->Step(deltaTime, kVelocityIterations, kPositionIterations);
@@ -202,7 +201,9 @@ void PhysicsWorld::DeliverEvents() {
     do {
         while (tracker_->hasEvents()) {
             tracker_->TakeEvents(delivering_);
-            for (const ContactEvent& event : delivering_) DeliverContact(event);
+            for (const ContactEvent& event : delivering_) {
+                if (tracker_->Admit(event)) DeliverContact(event);
+            }
             delivering_.clear();
         }
     } while (ApplyRequested());

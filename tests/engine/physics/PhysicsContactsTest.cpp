@@ -56,6 +56,25 @@ TEST_F(PhysicsContactsTest, ReceiverDestroyingOthersDuringEnterGetsTheirExitsAnd
     EXPECT_EQ(Count("enemy:TriggerStay:blade"), 0);
 }
 
+class HideOnEnter : public Behaviour {
+public:
+    void OnTriggerEnter2D(Collider2D*) override { gameObject()->SetActive(false); }
+};
+
+TEST_F(PhysicsContactsTest, ObjectHidingOnItsFirstHitTouchesNothingElseInThatStep) {
+    GameObject* arrow = Place("arrow", {0, 0});
+    AddBody(arrow, RigidbodyType2D::Kinematic);
+    AddCircle(arrow, 20.0f, true);
+    arrow->AddComponent<HideOnEnter>();
+    for (int i = 0; i < 3; ++i) Ball("enemy", {float(i * 5 - 5), 0}, 5.0f);
+
+    Step(3);
+    EXPECT_EQ(Count("arrow:TriggerEnter:enemy"), 1);
+    EXPECT_EQ(Count("enemy:TriggerEnter:arrow"), 1) << "both sides of the hit";
+    EXPECT_EQ(Count("enemy:TriggerExit:arrow"), 1) << "only the one that entered";
+    EXPECT_EQ(Count("arrow:TriggerExit:enemy"), 0) << "hidden";
+}
+
 struct SwitchOff {
     const char* name;
     std::function<void(GameObject*)> off;
