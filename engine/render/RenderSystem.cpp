@@ -5,6 +5,7 @@
 #include "engine/render/Camera2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiMetrics.h"
 #include "engine/ui/UiScreen.h"
@@ -94,6 +95,7 @@ void RenderSystem::DrawSprites() {
         renderer_.SetCamera({camera->gameObject()->transform().position(), camera->orthographicSize});
     }
     for (const SpriteRenderer* sprite : SpriteRenderer::Visible()) renderer_.DrawSprite(sprite->MakeDraw());
+    for (const TextRenderer* label : TextRenderer::Visible()) renderer_.DrawText(label->MakeDraw());
 }
 
 void RenderSystem::DrawUi() {
