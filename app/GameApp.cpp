@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/PlatformInput.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/time/Clock.h"
@@ -40,6 +41,7 @@ GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
 GameApp::~GameApp() {
     render_.reset();
     input_.reset();
+    physics_.reset();
     world_.reset();
 }
 
@@ -70,6 +72,7 @@ int GameApp::Run() {
         return 1;
     }
     world_ = std::make_unique<engine::World>();
+    physics_ = std::make_unique<engine::PhysicsWorld>(*world_);
     input_ = std::make_unique<engine::PlatformInput>(*world_, platform_.window());
     auto events = std::make_unique<engine::EventSystem>(*world_);
     render_ = std::make_unique<engine::RenderSystem>(*world_, platform_.renderer());

@@ -11,6 +11,7 @@
 
 namespace engine {
 class World;
+class PhysicsWorld;
 class PlatformInput;
 class RenderSystem;
 }  // namespace engine
@@ -44,6 +45,7 @@ private:
     GameFiles files_;
     Platform platform_;
     std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::PhysicsWorld> physics_;
     std::unique_ptr<engine::PlatformInput> input_;
     std::unique_ptr<engine::RenderSystem> render_;
     std::optional<ScriptRunner> script_;
