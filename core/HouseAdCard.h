@@ -18,12 +18,12 @@ public:
     // The presenter the desktop ad networks put their ads up with. One card at a time.
     static bool Present(const std::string& adId, std::function<void(engine::HouseAdEnd)> finished);
 
-    float remainingSeconds() const;
     void CloseEarly();
 
     void Update() override;
 
 private:
+    float remainingSeconds() const;
     void Build(size_t houseAd);
     void ShowCountdown();
     void Finish(engine::HouseAdEnd end);

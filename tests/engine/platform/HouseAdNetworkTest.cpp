@@ -28,11 +28,10 @@ struct RecordingPresenter {
     }
 };
 
-
 class HouseRewardedAdTest : public ::testing::Test {
 protected:
     std::unique_ptr<RewardedAd> MakeAd() {
-        auto ad = network.CreateRewardedAd("house-lobby");
+        auto ad = network.CreateRewardedAd("unit-a");
         ad->events.loaded = [this] { log.push_back("loaded"); };
         ad->events.failedToLoad = [this](const std::string&) { log.push_back("failedToLoad"); };
         ad->events.opening = [this] { log.push_back("opening"); };
@@ -63,7 +62,7 @@ TEST_F(HouseRewardedAdTest, CardEndDecidesTheEvents) {
         EXPECT_TRUE(ad->IsLoaded());
         ad->Show();
         EXPECT_FALSE(ad->IsLoaded());
-        EXPECT_EQ(presenter.shown.back(), "house-lobby");
+        EXPECT_EQ(presenter.shown.back(), "unit-a");
         presenter.finish(c.end);
         EXPECT_EQ(log, c.events);
     }
@@ -99,7 +98,7 @@ TEST_F(HouseRewardedAdTest, CardEndingAfterTheAdIsGoneReportsNothing) {
 
 TEST(HouseRewardedAdNetwork, WithoutPresenterLoadsFail) {
     HouseRewardedAdNetwork network{nullptr};
-    auto ad = network.CreateRewardedAd("house-lobby");
+    auto ad = network.CreateRewardedAd("unit-a");
     bool failed = false;
     ad->events.failedToLoad = [&](const std::string&) { failed = true; };
     ad->Load();
