@@ -14,7 +14,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/GamepadRumble.h"
+#include "engine/platform/MotorVibration.h"
 #include "engine/platform/PlatformInput.h"
+#include "engine/platform/Services.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
@@ -39,6 +42,9 @@ unsigned TimeSeed() {
 GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+    engine::Services::vibration = nullptr;
+    vibration_.reset();
+    rumble_.reset();
     render_.reset();
     input_.reset();
     physics_.reset();
@@ -76,6 +82,11 @@ int GameApp::Run() {
     input_ = std::make_unique<engine::PlatformInput>(*world_, platform_.window());
     auto events = std::make_unique<engine::EventSystem>(*world_);
     render_ = std::make_unique<engine::RenderSystem>(*world_, platform_.renderer());
+    if (!options_.headless) {
+        rumble_ = std::make_unique<engine::GamepadRumble>();
+        vibration_ = std::make_unique<engine::MotorVibration>(*world_, *rumble_);
+        engine::Services::vibration = vibration_.get();
+    }
     RegisterScenes(*world_, files_);
     sceneRequested_ = !options_.scene.has_value();
     world_->LoadSceneImmediately(0);

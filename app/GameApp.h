@@ -12,6 +12,8 @@
 namespace engine {
 class World;
 class PhysicsWorld;
+class GamepadRumble;
+class MotorVibration;
 class PlatformInput;
 class RenderSystem;
 }  // namespace engine
@@ -48,6 +50,8 @@ private:
     std::unique_ptr<engine::PhysicsWorld> physics_;
     std::unique_ptr<engine::PlatformInput> input_;
     std::unique_ptr<engine::RenderSystem> render_;
+    std::unique_ptr<engine::GamepadRumble> rumble_;
+    std::unique_ptr<engine::MotorVibration> vibration_;
     std::optional<ScriptRunner> script_;
     bool sceneRequested_ = false;
     int failure_ = 0;
