@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleMath.h"
 #include "battle/BattleSettings.h"
 #include "battle/DamageShield.h"
 #include "battle/Defence.h"
 #include "battle/GameSceneManager.h"
 #include "battle/ObjectPoolManager.h"
+#include "battle/PathGrid.h"
 #include "battle/PlayerController.h"
 #include "battle/PopupText.h"
+#include "battle/ScreenBounds.h"
 #include "battle/SpawnSchedule.h"
 #include "battle/TargetObjectCheck.h"
 #include "core/AppManager.h"
@@ -23,15 +26,13 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/NumberFormat.h"
 
 namespace {
 
-using namespace BattleSettings;
+using namespace battle_settings;
 
-constexpr float kRadiansToDegrees = 57.29578f;
 constexpr int kDrawCeiling = 10000001;  // integer draws run 1 .. 10,000,000
 constexpr int kEarlyGemDraw = 4000001;
 constexpr int kLateGemDraw = 3000001;
@@ -60,36 +61,11 @@ std::string_view GemPool(int spawnDiff) {
     return spawnDiff == 1 ? Pool::kExpYellow : Pool::kExpRed;
 }
 
-bool IsOnScreen(engine::Vec2 point) {
-    const engine::Camera2D* camera = engine::Camera2D::main();
-    if (!camera) return true;
-    const engine::Vec2 offset = point - camera->gameObject()->transform().position();
-    const float halfHeight = camera->orthographicSize;
-    const float halfWidth = halfHeight / 9.0f * 16.0f;
-    return std::abs(offset.x) <= halfWidth && std::abs(offset.y) <= halfHeight;
-}
-
 engine::GameObject* Pop(std::string_view pool) { return ObjectPoolManager::Instance()->PopFromPool(std::string(pool)); }
 
 void Play(int sound) { SoundManager::Instance()->PlaySFX(sound); }
 
 }  // namespace
-
-float EnemyController::Atan2(float y, float x) {
-    if (x == 0.0f) {
-        if (y > 0.0f) return 1.57f;
-        return y < 0.0f ? -1.5707965f : 0.0f;
-    }
-    const float z = y / x;
-    if (-1.0f < z && z < 1.0f) {
-        float a = z / (1.0f + 0.28f * z * z);
-        if (x < 0.0f) a += y >= 0.0f ? 3.141593f : -3.141593f;
-        return a;
-    }
-    float a = 1.5707965f - z / (z * z + 0.28f);
-    if (y < 0.0f) a -= 3.141593f;
-    return a;
-}
 
 bool EnemyController::IsBattleBoss() const {
     return SpawnSchedule::IsBattleBoss({.SpawnDiff = SpawnDiff, .Grade = Grade}, Manager()->Difficult);
@@ -108,10 +84,8 @@ void EnemyController::Awake() {
         animator_ = model->gameObject().GetComponent<engine::Animator>();
         model->gameObject().GetComponentsInChildren(sprites_, true);
     }
-    if (usesPath) {
-        if (engine::PathScheduler* scheduler = Manager()->pathScheduler) {
-            pathRequester_ = std::make_unique<engine::PathRequester>(*scheduler);
-        }
+    if (usesPath && Manager()->pathGrid) {
+        pathRequester_ = std::make_unique<engine::PathRequester>(Manager()->pathGrid->scheduler());
     }
 }
 
@@ -258,7 +232,7 @@ engine::Routine EnemyController::Movement() {
             TryQueueBehindStopped();
             pos = transform()->position();
             const engine::Vec2 hero = Hero()->transform()->position();
-            if (sprites_.empty() || IsOnScreen(sprites_.front()->transform()->position())) {
+            if (sprites_.empty() || ScreenBounds::IsVisible(*sprites_.front())) {
                 FaceToward((hero - pos).normalized());
             }
             if (isInBlackHole) {
@@ -447,7 +421,7 @@ void EnemyController::OnTriggerEnter2D(engine::Collider2D* other) {
         const engine::Vec2 toWeapon = other->transform()->position() - at;
         if (engine::GameObject* effect = Pop(Pool::kHitEffect)) {
             effect->transform().SetPosition(at);
-            effect->transform().SetRotation(Atan2(toWeapon.y, toWeapon.x) * kRadiansToDegrees);
+            effect->transform().SetRotation(BattleMath::Atan2(toWeapon.y, toWeapon.x) * BattleMath::kRadToDeg);
             effect->SetActive(true);
         }
     } else if (other->CompareTag(Tag::kBlackHoleArea)) {
@@ -567,7 +541,7 @@ void EnemyController::SubDamage(const std::string& text, engine::Color color, en
 engine::Routine EnemyController::Dead() {
     StopRoutine(checkPathCo);
     isDead = true;
-    if (PlayerController* hero = Hero(); hero && hero->targetChecker) hero->targetChecker->Remove(gameObject());
+    if (PlayerController* hero = Hero(); hero && hero->targetChecker) hero->targetChecker->RemoveEnemy(*gameObject());
     std::erase_if(Manager()->enemyPos, [this](const engine::ObjectHandle& e) { return !e || e.get() == gameObject(); });
     SetPhysics(false);
     StopRoutine(attackCo);
@@ -601,7 +575,7 @@ void EnemyController::DestroyEnemy() {
 
 void EnemyController::Drop() {
     const engine::Vec2 at = transform()->position();
-    if (const engine::GridGraph* grid = Manager()->pathGrid; grid && !grid->GetNearest(at).walkable) return;
+    if (const PathGrid* grid = Manager()->pathGrid.get(); grid && !grid->IsWalkable(at)) return;
     if (Grade == 0) {
         if (Formula::PercentageResult(lootBoxProb)) DropAt(Pool::kLootBox, at * kLootBoxPlacement);
     } else if (Grade == SpawnSchedule::kMiddleBossGrade && SpawnDiff == Global::difficult) {

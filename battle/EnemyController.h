@@ -16,7 +16,6 @@ namespace engine {
 class Animator;
 class CircleCollider2D;
 class PathRequester;
-class PathScheduler;
 class Rigidbody2D;
 class SpriteRenderer;
 struct PathResult;
@@ -104,9 +103,6 @@ public:
     static constexpr engine::Color slowColor{0.2f, 0.0f, 0.3f, 1.0f};
     static constexpr engine::Color stunColor{0.4f, 0.4f, 0.0f, 1.0f};
     static constexpr engine::Color exploDeadColor{1.0f, 0.21f, 0.0f, 1.0f};
-
-    // The fast approximation of atan2, in radians.
-    static float Atan2(float y, float x);
 
     void TakeDamage(float dmg, float knockBackPow, bool trough);
     void TakeDebuff(DebuffType debuffType, float damage, float probability, float maintain);

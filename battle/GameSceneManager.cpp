@@ -9,6 +9,7 @@
 #include "battle/GameOver.h"
 #include "battle/JoyStickController.h"
 #include "battle/ObjectPoolManager.h"
+#include "battle/PathGrid.h"
 #include "battle/PlayerController.h"
 #include "battle/SpawnSchedule.h"
 #include "core/AnalyticsManager.h"
@@ -69,6 +70,7 @@ std::string GameSceneManager::ChangeDifficultStr(int difficult) {
 
 void GameSceneManager::Awake() {
     instance = this;
+    BattleContext::Publish(*this, *this);
     if (playerobj) player = playerobj->GetComponent<PlayerController>();
     if (!Global::isSpawnTimeTest) LoadSpawnIntervals();
 }
@@ -76,6 +78,15 @@ void GameSceneManager::Awake() {
 void GameSceneManager::OnDestroy() {
     if (instance == this) instance.reset();
 }
+
+engine::GameObject* GameSceneManager::Hero() const { return player ? player->gameObject() : nullptr; }
+
+engine::GameObject* GameSceneManager::HeroFollowPoint() const {
+    if (player && player->chasingTarget) return player->chasingTarget.get();
+    return Hero();
+}
+
+float GameSceneManager::HeroFacing() const { return PlayerController::switchScale.x; }
 
 void GameSceneManager::LoadSpawnIntervals() {
     periodicTime.clear();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleContext.h"
 #include "core/records/CharStat.h"
 #include "core/records/EquipStat.h"
 #include "engine/math/Vec2.h"
@@ -27,9 +28,10 @@ class DBManager;
 class EnemyController;
 class GameOver;
 class JoyStickController;
+class PathGrid;
 class PlayerController;
 
-class GameSceneManager : public engine::Behaviour {
+class GameSceneManager : public engine::Behaviour, public BattleContext {
 public:
     static constexpr float kSecondsPerMinute = 59.0f;
     static constexpr int kCoinsPerMinute = 10;
@@ -63,7 +65,7 @@ public:
     engine::Ref<engine::Camera2D> MainCam;
     engine::Ref<JoyStickController> stick;
     engine::ObjectHandle stickObject;
-    const engine::GridGraph* pathGrid = nullptr;
+    engine::Ref<PathGrid> pathGrid;
     engine::ObjectHandle newItemPopup;
     engine::ObjectHandle lootBox;
     engine::Ref<GameOver> gameOver;
@@ -163,6 +165,12 @@ public:
     void OnDestroy() override;
 
     engine::Camera2D* mainCamera() const { return MainCam.get(); }
+
+    bool IsPaused() const override { return isPause; }
+    engine::GameObject* Hero() const override;
+    engine::GameObject* HeroFollowPoint() const override;
+    float HeroFacing() const override;
+    std::vector<engine::ObjectHandle>& EnemyPos() override { return enemyPos; }
 
     void GetExp(int kind);
     void LevelUP();

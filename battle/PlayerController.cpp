@@ -26,7 +26,7 @@
 
 namespace {
 
-using namespace BattleSettings;
+using namespace battle_settings;
 
 constexpr int kEquipSlotsShown = 4;
 constexpr int kSwordType = 0;

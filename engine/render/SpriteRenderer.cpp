@@ -51,7 +51,8 @@ SpriteDraw SpriteRenderer::MakeDraw() const {
     draw.color = color;
     draw.tint = tint;
     draw.outline = outline;
-    draw.sort = {sortingLayer, sortingOrder, ySort ? std::optional<float>(draw.position.y) : std::nullopt};
+    const float sortY = (sortAnchor ? sortAnchor->transform().position().y : draw.position.y) - sortBias;
+    draw.sort = {sortingLayer, sortingOrder, ySort ? std::optional<float>(sortY) : std::nullopt};
     return draw;
 }
 

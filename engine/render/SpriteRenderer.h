@@ -9,6 +9,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/DrawCommands.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 
@@ -22,6 +23,10 @@ public:
     int sortingLayer = 0;
     int sortingOrder = 0;
     bool ySort = false;  // lower on screen draws in front, within the same layer and order
+    // With ySort, the y sorted by: this object's, or that of `sortAnchor` (the feet of a
+    // figure made of parts), lowered by `sortBias` to keep the parts in their order.
+    ObjectHandle sortAnchor;
+    float sortBias = 0.0f;
     Outline outline;
 
     void SetFloat(std::string_view property, float value);
