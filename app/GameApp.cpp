@@ -13,7 +13,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/GamepadRumble.h"
+#include "engine/platform/MotorVibration.h"
 #include "engine/platform/PlatformInput.h"
+#include "engine/platform/Services.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
@@ -38,8 +42,12 @@ unsigned TimeSeed() {
 GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+    engine::Services::vibration = nullptr;
+    vibration_.reset();
+    rumble_.reset();
     render_.reset();
     input_.reset();
+    physics_.reset();
     world_.reset();
 }
 
@@ -70,9 +78,15 @@ int GameApp::Run() {
         return 1;
     }
     world_ = std::make_unique<engine::World>();
+    physics_ = std::make_unique<engine::PhysicsWorld>(*world_);
     input_ = std::make_unique<engine::PlatformInput>(*world_, platform_.window());
     auto events = std::make_unique<engine::EventSystem>(*world_);
     render_ = std::make_unique<engine::RenderSystem>(*world_, platform_.renderer());
+    if (!options_.headless) {
+        rumble_ = std::make_unique<engine::GamepadRumble>();
+        vibration_ = std::make_unique<engine::MotorVibration>(*world_, *rumble_);
+        engine::Services::vibration = vibration_.get();
+    }
     RegisterScenes(*world_, files_);
     sceneRequested_ = !options_.scene.has_value();
     world_->LoadSceneImmediately(0);

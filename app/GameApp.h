@@ -11,6 +11,9 @@
 
 namespace engine {
 class World;
+class PhysicsWorld;
+class GamepadRumble;
+class MotorVibration;
 class PlatformInput;
 class RenderSystem;
 }  // namespace engine
@@ -44,8 +47,11 @@ private:
     GameFiles files_;
     Platform platform_;
     std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::PhysicsWorld> physics_;
     std::unique_ptr<engine::PlatformInput> input_;
     std::unique_ptr<engine::RenderSystem> render_;
+    std::unique_ptr<engine::GamepadRumble> rumble_;
+    std::unique_ptr<engine::MotorVibration> vibration_;
     std::optional<ScriptRunner> script_;
     bool sceneRequested_ = false;
     int failure_ = 0;

@@ -1,5 +1,69 @@
 #include "lobby/LobbyScene.h"
 
-#include "engine/core/World.h"
+#include <string>
 
-void BuildLobbyScene() { engine::CreateObject("Lobby"); }
+#include "core/AlertPopup.h"
+#include "core/Global.h"
+#include "core/SettingPopup.h"
+#include "core/SimpleButtonManager.h"
+#include "core/UISafeAreaManager.h"
+#include "core/UiFactory.h"
+#include "engine/core/World.h"
+#include "lobby/CurrencyBar.h"
+#include "lobby/LobbyLayout.h"
+#include "lobby/LobbyPopups.h"
+#include "lobby/TopPopupCloser.h"
+
+namespace {
+
+namespace L = LobbyLayout;
+
+// A framed square at the top-right corner with an icon on it.
+engine::Button* BuildCornerButton(engine::RectTransform& parent, const std::string& name, engine::Vec2 position,
+                                  std::string_view icon) {
+    const UiRect rect{.anchorMin = {1.0f, 1.0f},
+                      .anchorMax = {1.0f, 1.0f},
+                      .pivot = {1.0f, 1.0f},
+                      .position = position,
+                      .size = L::kCornerButtonSize};
+    engine::Button* button =
+        UiFactory::CreateButton(name, parent, rect, {.image = UiStyle::kPanelSmall, .clickSound = Global::SelectSFXId})
+            .button;
+    UiFactory::CreateImage("Icon", button->rectTransform(), L::kCornerIconRect, {.sprite = icon, .preserveAspect = true});
+    return button;
+}
+
+void BuildHud(engine::RectTransform& canvas, SettingPopup& setting) {
+    engine::RectTransform* safeArea = UiFactory::CreateRect("SafeArea", canvas, kStretch);
+    safeArea->gameObject()->AddComponent<UISafeAreaManager>();
+    CurrencyBar::Build(*safeArea);
+    BuildCornerButton(*safeArea, "Settings", L::kSettingsPosition, L::kSettingsIcon)
+        ->onClick.AddListener([&setting] { setting.gameObject()->SetActive(true); });
+    engine::Button* community = BuildCornerButton(*safeArea, "Community", L::kCommunityPosition, L::kCommunityIcon);
+    auto* links = community->gameObject()->AddComponent<SimpleButtonManager>();
+    community->onClick.AddListener([links] { links->ClickedCommunity(); });
+}
+
+void AskToQuit(AlertPopup& alert) {
+    alert.basicButton->onClick.AddListener([] { engine::World::Current().Quit(); });
+    alert.Alert(std::string(L::kQuitTitle), std::string(L::kQuitQuestion), nullptr, true);
+}
+
+}  // namespace
+
+void BuildLobbyScene() {
+    engine::RectTransform* canvas = UiFactory::CreateCanvas("Lobby");
+    UiFactory::CreateImage("Background", *canvas, kStretch, L::kBackground);
+    engine::RectTransform* popups = UiFactory::CreateCanvas("Popups", L::kPopupSortingOrder);
+    const SettingWindow setting = BuildSettingWindow(*popups);
+    AlertPopup* alert = BuildAlertPopup(*popups);
+    BuildHud(*canvas, *setting.popup);
+
+    auto* closer = popups->gameObject()->AddComponent<TopPopupCloser>();
+    closer->popups = {
+        {.window = setting.popup->gameObject(), .closeButton = setting.close},
+        {.window = setting.popup->joystickSettingPopup, .closeButton = setting.joystickClose},
+        {.window = alert->gameObject(), .closeButton = alert->BackButton},
+    };
+    closer->whenNoneOpen = [alert] { AskToQuit(*alert); };
+}

@@ -45,6 +45,23 @@ void World::LoadSceneImmediately(int index) {
     UnloadActiveScene();
     activeScene_ = index;
     if (auto it = sceneBuilders_.find(index); it != sceneBuilders_.end()) it->second();
+    NotifySceneLoaded(index);
+}
+
+uint64_t World::AddSceneLoadedListener(SceneLoadedListener listener) {
+    const uint64_t id = nextSceneLoadedListener_++;
+    sceneLoadedListeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void World::RemoveSceneLoadedListener(uint64_t id) {
+    std::erase_if(sceneLoadedListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+// A listener may subscribe or unsubscribe while being told; the ones present at the start hear it.
+void World::NotifySceneLoaded(int index) {
+    const auto listeners = sceneLoadedListeners_;
+    for (const auto& [id, listener] : listeners) listener(index);
 }
 
 void World::UnloadActiveScene() {

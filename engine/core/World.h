@@ -1,11 +1,13 @@
 #pragma once
 // The frame loop, the loaded scenes and the objects in them. One World exists at a
 // time; game code reaches it through World::Current().
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/RoutineScheduler.h"
@@ -42,6 +44,12 @@ public:
     void LoadScene(int index);
     void LoadSceneImmediately(int index);
     int activeSceneIndex() const { return activeScene_; }
+
+    // Called with the scene's index once its builder has run; persistent services
+    // use it to follow the scene (the music of each scene, for one).
+    using SceneLoadedListener = std::function<void(int sceneIndex)>;
+    uint64_t AddSceneLoadedListener(SceneLoadedListener listener);
+    void RemoveSceneLoadedListener(uint64_t id);
     bool hasPendingSceneLoad() const { return pendingScene_ >= 0; }
 
     void Frame(float deltaTime);
@@ -104,6 +112,7 @@ private:
     void DeliverDestruction(Behaviour& behaviour);
     void ReleaseDestroyed();
     void UnloadActiveScene();
+    void NotifySceneLoaded(int index);
     void ForEachLive(void (Behaviour::*callback)());
 
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -112,6 +121,8 @@ private:
     std::vector<Behaviour*> pendingBehaviours_;
     std::vector<FrameSystem*> systems_;
     std::map<int, std::function<void()>> sceneBuilders_;
+    std::vector<std::pair<uint64_t, SceneLoadedListener>> sceneLoadedListeners_;
+    uint64_t nextSceneLoadedListener_ = 1;
     RoutineScheduler routines_;
     double fixedAccumulator_ = 0.0;
     int activeScene_ = -1;

@@ -93,15 +93,21 @@ Rigidbody2D* Collider2D::FindRigidbody() const {
     return nullptr;
 }
 
+// Composed from the local values between the collider and its body's object, so
+// the pose stays exactly the same while only the body moves.
 ShapePose Collider2D::ComputePose() const {
     const Transform& own = *transform();
     ShapePose pose;
     pose.scale = own.lossyScale();
-    if (rigidbody_ && rigidbody_->gameObject() != gameObject()) {
-        const Transform& bodyTransform = *rigidbody_->transform();
-        pose.origin = RotateDegrees(own.position() - bodyTransform.position(), -bodyTransform.rotation());
-        pose.angle = own.rotation() - bodyTransform.rotation();
+    if (!rigidbody_ || rigidbody_->gameObject() == gameObject()) return pose;
+    const Transform* bodyTransform = rigidbody_->transform();
+    for (const Transform* t = &own; t && t != bodyTransform; t = t->parent()) {
+        const Vec2 scaled{pose.origin.x * t->localScale.x, pose.origin.y * t->localScale.y};
+        pose.origin = t->localPosition + RotateDegrees(scaled, t->localRotation);
+        pose.angle += t->localRotation;
     }
+    const Vec2 bodyScale = bodyTransform->lossyScale();
+    pose.origin = {pose.origin.x * bodyScale.x, pose.origin.y * bodyScale.y};
     return pose;
 }
 
@@ -177,6 +183,10 @@ void Collider2D::Reshape() {
 }
 
 void Collider2D::PrepareStep() {
+    if (rigidbody_ && !transform()->IsChildOf(rigidbody_->transform())) {
+        RequestRefresh();  // moved out from under its body
+        return;
+    }
     const int layer = LayerMatrix::Clamp(gameObject()->layer);
     if (layer != layer_) {
         layer_ = layer;

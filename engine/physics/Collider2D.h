@@ -2,7 +2,6 @@
 // A collision shape on a scene object. It sits on the Rigidbody2D of its object or
 // of the nearest ancestor that has one, else on a static body of its own that
 // follows the transform. Shapes scale with the transform's lossy scale.
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,7 +41,6 @@ public:
     Bounds2D bounds() const;
     bool OverlapPoint(Vec2 point) const;
 
-    const std::string& tag() const { return gameObject()->tag; }
     bool CompareTag(std::string_view tag) const { return gameObject()->CompareTag(tag); }
     template <class T>
     T* GetComponent() const {

@@ -2,7 +2,7 @@
 // World units are about a pixel of the 640x360 reference view; Box2D works best
 // with bodies of a few tenths of a metre to a few metres, so one constant scales
 // every length, speed and force that crosses into it.
-#include <box2d/b2_math.h>
+#include <box2d/box2d.h>
 
 #include <cmath>
 #include <numbers>

@@ -56,9 +56,12 @@ TEST_F(PhysicsContactsTest, ReceiverDestroyingOthersDuringEnterGetsTheirExitsAnd
     EXPECT_EQ(Count("enemy:TriggerStay:blade"), 0);
 }
 
+// An arrow: hides on the first enemy body it meets.
 class HideOnEnter : public Behaviour {
 public:
-    void OnTriggerEnter2D(Collider2D*) override { gameObject()->SetActive(false); }
+    void OnTriggerEnter2D(Collider2D* other) override {
+        if (other->CompareTag("Enemy") && other->GetComponent<Rigidbody2D>()) gameObject()->SetActive(false);
+    }
 };
 
 TEST_F(PhysicsContactsTest, ObjectHidingOnItsFirstHitTouchesNothingElseInThatStep) {
@@ -66,9 +69,11 @@ TEST_F(PhysicsContactsTest, ObjectHidingOnItsFirstHitTouchesNothingElseInThatSte
     AddBody(arrow, RigidbodyType2D::Kinematic);
     AddCircle(arrow, 20.0f, true);
     arrow->AddComponent<HideOnEnter>();
-    for (int i = 0; i < 3; ++i) Ball("enemy", {float(i * 5 - 5), 0}, 5.0f);
+    AddCircle(Place("bush", {0, 10}), 5.0f);
+    for (int i = 0; i < 3; ++i) Ball("enemy", {float(i * 5 - 5), 0}, 5.0f)->tag = "Enemy";
 
     Step(3);
+    EXPECT_FALSE(arrow->activeSelf());
     EXPECT_EQ(Count("arrow:TriggerEnter:enemy"), 1);
     EXPECT_EQ(Count("enemy:TriggerEnter:arrow"), 1) << "both sides of the hit";
     EXPECT_EQ(Count("enemy:TriggerExit:arrow"), 1) << "only the one that entered";
@@ -200,6 +205,11 @@ TEST_F(PhysicsContactsTest, ColliderOnAChildReachesTheChildAndTheBodyOwner) {
     EXPECT_EQ(Count("weapon:TriggerEnter:enemy"), 1);
     EXPECT_EQ(Count("hero:TriggerEnter:enemy"), 1);
     EXPECT_EQ(Count("enemy:TriggerEnter:weapon"), 1);
+
+    weapon->transform().localPosition = {-30, 0};  // swung by an animation
+    Step(2);
+    EXPECT_EQ(Count("weapon:TriggerExit:enemy"), 1);
+    EXPECT_TRUE(weapon->GetComponent<Collider2D>()->OverlapPoint({-30, 0}));
 }
 
 }  // namespace
