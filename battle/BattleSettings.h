@@ -19,6 +19,36 @@ inline constexpr int kFieldSortingLayer = 0;
 inline constexpr int kObstacleLayer = 13;
 inline constexpr int kPickUpLayer = 10;
 
+// Pick-ups fly to the hero once its pick-up capsule reaches them; the pool name
+// is also their tag.
+struct PickUpPool {
+    const char* name;
+    const char* sprite;
+    float radius;
+    int count;
+};
+
+inline constexpr std::array<PickUpPool, 5> kPickUpPools{{
+    {.name = "ExpWhite", .sprite = "battle/gem_0", .radius = 6.0f, .count = 150},
+    {.name = "ExpYellow", .sprite = "battle/gem_1", .radius = 6.0f, .count = 80},
+    {.name = "ExpRed", .sprite = "battle/gem_2", .radius = 7.0f, .count = 40},
+    {.name = "HPPotion", .sprite = "battle/potion", .radius = 7.0f, .count = 5},
+    {.name = "LootBox", .sprite = "battle/loot_box", .radius = 8.0f, .count = 5},
+}};
+
+// Short-lived effects that fade and return to their pool by themselves.
+struct EffectPool {
+    const char* name;
+    const char* sprite;
+    float showTime;
+    float fadeoutSpeed;
+    int count;
+};
+
+inline constexpr std::array<EffectPool, 1> kEffectPools{{
+    {.name = "HitEffect", .sprite = "battle/hit_spark", .showTime = 0.1f, .fadeoutSpeed = 6.0f, .count = 30},
+}};
+
 struct ChaseCameraSettings {
     float chasingSpeed;
     float minlimitX;
