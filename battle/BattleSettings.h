@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/UiFactory.h"
 #include "engine/math/Vec2.h"
 #include "engine/render/Color.h"
 
@@ -148,11 +149,9 @@ inline constexpr int kGhost = 12;  // the hero while invulnerable: enemies pass 
 inline constexpr int kObstacle = kObstacleLayer;
 }  // namespace Layer
 
-// Sorting layers: pick-ups lie on the ground under the figures, effects and texts over them.
+// Sorting layers: figures stand on the field with the obstacles; texts float over all.
 namespace Sorting {
-inline constexpr int kPickups = kGroundSortingLayer + 5;
 inline constexpr int kFigures = kFieldSortingLayer;
-inline constexpr int kEffects = kFieldSortingLayer + 5;
 inline constexpr int kTexts = kFieldSortingLayer + 6;
 }  // namespace Sorting
 
@@ -283,43 +282,17 @@ inline constexpr std::array<EnemyTemplate, 28> kEnemies{{
      .poolCount = 4},
 }};
 
-// ---- Drops and effects ------------------------------------------------------------
+// ---- Drops and effects besides the shared ones ---------------------------------------
 
-struct PickupTemplate {
-    std::string_view pool;
-    std::string_view sprite;
-    float radius = 6.0f;
-    int poolCount = 0;
-};
-
-inline constexpr std::array<PickupTemplate, 7> kPickups{{
-    {.pool = Pool::kExpWhite, .sprite = "battle/gem_0", .radius = 5, .poolCount = 300},
-    {.pool = Pool::kExpYellow, .sprite = "battle/gem_1", .radius = 5, .poolCount = 150},
-    {.pool = Pool::kExpRed, .sprite = "battle/gem_2", .radius = 6, .poolCount = 150},
-    {.pool = Pool::kLootBox, .sprite = "battle/loot_box", .radius = 7, .poolCount = 10},
-    {.pool = Pool::kHPPotion, .sprite = "battle/potion", .radius = 6, .poolCount = 10},
-    {.pool = Pool::kHolyWater, .sprite = "battle/holy_water_drop", .radius = 6, .poolCount = 5},
-    {.pool = Pool::kFairyDust, .sprite = "battle/fairy_dust_drop", .radius = 6, .poolCount = 5},
+inline constexpr std::array<PickUpPool, 2> kCurrencyDropPools{{
+    {.name = "HolyWater", .sprite = "battle/holy_water_drop", .radius = 6.0f, .count = 5},
+    {.name = "FairyDust", .sprite = "battle/fairy_dust_drop", .radius = 6.0f, .count = 5},
 }};
 
-struct EffectTemplate {
-    std::string_view pool;
-    std::string_view sprite;
-    engine::Color color = engine::Color::White();
-    float scale = 1.0f;
-    float showTime = 0.2f;
-    float fadeoutSpeed = 4.0f;
-    int poolCount = 0;
-};
-
-inline constexpr std::array<EffectTemplate, 4> kEffects{{
-    {.pool = Pool::kHitEffect, .sprite = "battle/hit_spark", .poolCount = 40},
-    {.pool = Pool::kFreezingEffect, .sprite = "battle/hit_spark", .color = {0.5f, 0.85f, 1.0f, 1.0f},
-     .scale = 1.6f, .showTime = 1.5f, .poolCount = 10},
-    {.pool = Pool::kInstantKill, .sprite = "battle/slash", .color = {1.0f, 0.3f, 1.0f, 1.0f}, .scale = 1.5f,
-     .showTime = 0.3f, .poolCount = 10},
-    {.pool = Pool::kExplosion, .sprite = "battle/hit_spark", .color = {1.0f, 0.5f, 0.2f, 1.0f}, .scale = 2.5f,
-     .showTime = 0.3f, .poolCount = 10},
+inline constexpr std::array<EffectPool, 3> kEnemyEffectPools{{
+    {.name = "FreezingEffect", .sprite = "battle/hit_spark", .showTime = 1.5f, .fadeoutSpeed = 3.0f, .count = 10},
+    {.name = "InstantKill", .sprite = "battle/slash", .showTime = 0.25f, .fadeoutSpeed = 4.0f, .count = 10},
+    {.name = "Explosion", .sprite = "battle/hit_spark", .showTime = 0.3f, .fadeoutSpeed = 3.0f, .count = 10},
 }};
 
 // ---- Pop-up texts -----------------------------------------------------------------
@@ -407,40 +380,83 @@ struct ProjectileSettings {
 
 inline constexpr ProjectileSettings kProjectile{};
 
-// ---- HUD ----------------------------------------------------------------------------
+// ---- HUD and panels -----------------------------------------------------------------
 
-struct HudRect {
-    engine::Vec2 anchor{0.5f, 0.5f};
-    engine::Vec2 position;
-    engine::Vec2 size{100.0f, 20.0f};
-};
+namespace Hud {
+inline constexpr int kPopupSortingOrder = 10;
+inline constexpr TextStyle kLabel{.fontSize = 14.0f, .bold = true, .color = UiStyle::kCream};
+inline constexpr TextStyle kSmallLabel{.fontSize = 11.0f, .bold = true, .color = UiStyle::kCream};
 
-struct HudLayout {
-    HudRect expBar;
-    HudRect level;
-    HudRect expPercent;
-    HudRect timer;
-    HudRect enemyCount;
-    HudRect weaponSkillButton;
-    HudRect cooldownIcons;
-    HudRect testToggle;
-    HudRect testPanel;
-    float labelSize = 14.0f;
-    float timerSize = 18.0f;
-};
+inline constexpr UiRect kExpBar{
+    .anchorMin = {0.0f, 1.0f}, .anchorMax = {1.0f, 1.0f}, .position = {0.0f, -8.0f}, .size = {-12.0f, 12.0f}};
+inline constexpr UiRect kExpPercent{.anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .position = {0.0f, -8.0f},
+                                    .size = {120.0f, 12.0f}};
+inline constexpr UiRect kLevel{.anchorMin = {0.0f, 1.0f}, .anchorMax = {0.0f, 1.0f}, .pivot = {0.0f, 0.5f},
+                               .position = {10.0f, -26.0f}, .size = {80.0f, 18.0f}};
+inline constexpr UiRect kTimer{.anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .position = {0.0f, -30.0f},
+                               .size = {100.0f, 22.0f}};
+inline constexpr TextStyle kTimerStyle{.fontSize = 18.0f, .bold = true, .color = UiStyle::kCream};
+inline constexpr UiRect kEnemyCount{.anchorMin = {1.0f, 1.0f}, .anchorMax = {1.0f, 1.0f}, .pivot = {1.0f, 0.5f},
+                                    .position = {-10.0f, -26.0f}, .size = {120.0f, 18.0f}};
+inline constexpr std::string_view kEnemyCountCaption = "처치";
+inline constexpr UiRect kCoolDownIcons{.anchorMin = {0.0f, 1.0f}, .anchorMax = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f},
+                                       .position = {10.0f, -40.0f}, .size = {200.0f, 22.0f}};
+inline constexpr UiRect kWeaponSkill{.anchorMin = {1.0f, 0.0f}, .anchorMax = {1.0f, 0.0f},
+                                     .position = {-50.0f, 50.0f}, .size = {64.0f, 40.0f}};
+inline constexpr std::string_view kWeaponSkillLabel = "스킬";
+inline constexpr std::string_view kDamageFlash = "battle/vignette";
 
-inline constexpr HudLayout kHud{
-    .expBar = {.anchor = {0.5f, 1.0f}, .position = {0.0f, -7.0f}, .size = {630.0f, 12.0f}},
-    .level = {.anchor = {0.0f, 1.0f}, .position = {40.0f, -24.0f}, .size = {70.0f, 18.0f}},
-    .expPercent = {.anchor = {0.5f, 1.0f}, .position = {0.0f, -7.0f}, .size = {120.0f, 12.0f}},
-    .timer = {.anchor = {0.5f, 1.0f}, .position = {0.0f, -28.0f}, .size = {90.0f, 22.0f}},
-    .enemyCount = {.anchor = {1.0f, 1.0f}, .position = {-50.0f, -24.0f}, .size = {80.0f, 18.0f}},
-    .weaponSkillButton = {.anchor = {1.0f, 0.0f}, .position = {-50.0f, 50.0f}, .size = {56.0f, 56.0f}},
-    .cooldownIcons = {.anchor = {0.0f, 1.0f}, .position = {100.0f, -46.0f}, .size = {200.0f, 22.0f}},
-    .testToggle = {.anchor = {1.0f, 1.0f}, .position = {-20.0f, -48.0f}, .size = {30.0f, 18.0f}},
-    .testPanel = {.anchor = {1.0f, 0.5f}, .position = {-80.0f, 0.0f}, .size = {150.0f, 150.0f}},
-    .labelSize = 14.0f,
-    .timerSize = 18.0f,
-};
+// Test panel (test play only).
+inline constexpr UiRect kTestToggle{.anchorMin = {1.0f, 1.0f}, .anchorMax = {1.0f, 1.0f},
+                                    .position = {-30.0f, -60.0f}, .size = {44.0f, 24.0f}};
+inline constexpr UiRect kTestPanel{.anchorMin = {1.0f, 0.5f}, .anchorMax = {1.0f, 0.5f}, .pivot = {1.0f, 0.5f},
+                                   .position = {-8.0f, 10.0f}, .size = {150.0f, 170.0f}};
+inline constexpr float kTestRowHeight = 24.0f;
+inline constexpr float kSpawnKnockBackStep = 1.0f;
+
+// Panels over the battle.
+inline constexpr UiRect kPanel{.size = {300.0f, 190.0f}};
+inline constexpr UiRect kTitle{.anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .position = {0.0f, -2.0f},
+                               .size = {220.0f, 44.0f}};
+inline constexpr UiRect kTitleText{.position = {0.0f, 4.0f}, .size = {160.0f, 24.0f}};
+inline constexpr TextStyle kTitleStyle{.fontSize = 16.0f, .bold = true, .color = UiStyle::kCream};
+inline constexpr UiRect kMessage{.position = {0.0f, 12.0f}, .size = {260.0f, 60.0f}};
+inline constexpr UiRect kBottomButton{.anchorMin = {0.5f, 0.0f}, .anchorMax = {0.5f, 0.0f},
+                                      .position = {0.0f, 34.0f}, .size = {130.0f, 38.0f}};
+
+inline constexpr std::string_view kLevelUpTitle = "레벨 업!";
+inline constexpr std::string_view kLevelUpMessage = "새로운 힘이 깨어납니다.";
+inline constexpr std::string_view kSkipLabel = "건너뛰기";
+inline constexpr std::string_view kLootBoxTitle = "전리품 상자";
+inline constexpr std::string_view kLootBoxMessage = "상자를 열었습니다.";
+inline constexpr std::string_view kCloseLabel = "닫기";
+
+inline constexpr std::string_view kContinueTitle = "쓰러졌습니다";
+inline constexpr std::string_view kContinueLabel = "이어하기";
+inline constexpr UiRect kCountCircle{.position = {0.0f, 14.0f}, .size = {70.0f, 70.0f}};
+inline constexpr TextStyle kCountStyle{.fontSize = 28.0f, .bold = true, .color = UiStyle::kCream};
+inline constexpr UiRect kRestartCount{.position = {0.0f, 30.0f}, .size = {120.0f, 80.0f}};
+inline constexpr TextStyle kRestartCountStyle{.fontSize = 56.0f, .bold = true, .color = UiStyle::kPaleGold};
+
+inline constexpr UiRect kResultPanel{.size = {340.0f, 270.0f}};
+inline constexpr UiRect kFanfare{.anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .position = {0.0f, 18.0f},
+                                 .size = {300.0f, 56.0f}};
+inline constexpr UiRect kMode{.anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .position = {0.0f, -46.0f},
+                              .size = {200.0f, 20.0f}};
+inline constexpr float kResultFirstRowY = 48.0f;
+inline constexpr float kResultRowSpacing = 24.0f;
+inline constexpr engine::Vec2 kResultRowSize{240.0f, 20.0f};
+inline constexpr std::array<std::string_view, 4> kResultRows{"플레이 시간", "최고 레벨", "처치한 몬스터", "획득 코인"};
+inline constexpr UiRect kSkillList{.position = {0.0f, -42.0f}, .size = {260.0f, 24.0f}};
+inline constexpr UiRect kDoubleCoin{.anchorMin = {0.5f, 0.0f}, .anchorMax = {0.5f, 0.0f},
+                                    .position = {0.0f, 70.0f}, .size = {150.0f, 34.0f}};
+inline constexpr std::string_view kDoubleCoinLabel = "코인 2배";
+inline constexpr UiRect kLobbyButton{.anchorMin = {0.5f, 0.0f}, .anchorMax = {0.5f, 0.0f},
+                                     .position = {-75.0f, 30.0f}, .size = {130.0f, 38.0f}};
+inline constexpr UiRect kRetryButton{.anchorMin = {0.5f, 0.0f}, .anchorMax = {0.5f, 0.0f},
+                                     .position = {75.0f, 30.0f}, .size = {130.0f, 38.0f}};
+inline constexpr std::string_view kLobbyLabel = "로비로";
+inline constexpr std::string_view kRetryLabel = "다시 하기";
+}  // namespace Hud
 
 }  // namespace battle_settings

@@ -10,6 +10,7 @@
 #include "battle/PlayerController.h"
 #include "core/Global.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {

@@ -81,8 +81,8 @@ void EnemyController::Awake() {
     body_ = gameObject()->GetComponent<engine::Rigidbody2D>();
     collider_ = gameObject()->GetComponent<engine::CircleCollider2D>();
     if (model) {
-        animator_ = model->gameObject().GetComponent<engine::Animator>();
-        model->gameObject().GetComponentsInChildren(sprites_, true);
+        animator_ = model->GetComponent<engine::Animator>();
+        model->GetComponentsInChildren(sprites_, true);
     }
     if (usesPath && Manager()->pathGrid) {
         pathRequester_ = std::make_unique<engine::PathRequester>(Manager()->pathGrid->scheduler());
@@ -110,7 +110,7 @@ void EnemyController::FirstSetUp() {
     LoadRow(Manager()->Enemies.at(static_cast<size_t>(id)));
     if (IsBattleBoss()) ApplyBossLook();
     if (!isFixedDir && model) {
-        right = model->localScale;
+        right = model->transform().localScale;
         left = {-right.x, right.y};
     }
     ResetStat(DifficultyScale(Global::difficult));
@@ -134,7 +134,7 @@ void EnemyController::LoadRow(const CharStat& row) {
 }
 
 void EnemyController::ApplyBossLook() {
-    if (model) model->localScale *= Grade == SpawnSchedule::kMiddleBossGrade ? 1.5f : 2.0f;
+    if (model) model->transform().localScale *= Grade == SpawnSchedule::kMiddleBossGrade ? 1.5f : 2.0f;
     isIgnoreKnockBack = true;
     Range *= kBossRangeScale;
 }
@@ -263,7 +263,7 @@ engine::Vec2 EnemyController::StepDirection(engine::Vec2 hero) {
 }
 
 void EnemyController::FaceToward(engine::Vec2 facing) {
-    if (model) model->localScale = facing.x < 0.0f ? left : right;
+    if (model) model->transform().localScale = facing.x < 0.0f ? left : right;
 }
 
 // ---- Attacking and queueing ------------------------------------------------------------

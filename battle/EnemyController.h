@@ -9,16 +9,15 @@
 #include "battle/DebuffType.h"
 #include "core/records/CharStat.h"
 #include "engine/math/Vec2.h"
+#include "engine/path/PathRequester.h"
 #include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 class Animator;
 class CircleCollider2D;
-class PathRequester;
 class Rigidbody2D;
 class SpriteRenderer;
-struct PathResult;
 }  // namespace engine
 
 class EnemyController : public engine::Behaviour {
@@ -49,7 +48,7 @@ public:
     bool invisible = false;
     bool hasWalkFlag = true;
     bool isIgnoreKnockBack = false;
-    engine::Ref<engine::Transform> model;
+    engine::ObjectHandle model;
     engine::Vec2 left{-1.0f, 1.0f};
     engine::Vec2 right{1.0f, 1.0f};
     bool usesPath = false;

@@ -411,7 +411,7 @@ void GameSceneManager::BookRewards(BoxManager& box, DBManager& gameData) {
     AddToTemp(Global::TempHolyWater, holyWater);
     EnsureStageRecord(box);
     box.NewRecordStage(StageID, Global::difficult, ClockLabel(), level, enemyCount);
-    BattleRewards::RecordDailyKills(box, gameData, enemyCount, engine::Clock::Now().day());
+    BattleRewards::RecordDailyKills(box, gameData, enemyCount, engine::Clock::Now().Day());
 }
 
 void GameSceneManager::FillResultTexts() {

@@ -12,23 +12,22 @@
 #include "engine/math/Vec2.h"
 #include "engine/path/GridGraph.h"
 #include "engine/render/Color.h"
+#include "engine/render/Camera2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
-namespace engine {
-class Camera2D;
-class Image;
-class RectTransform;
-class Slider;
-class Text;
-class Toggle;
-}  // namespace engine
+#include "battle/GameOver.h"
+#include "battle/JoyStickController.h"
+#include "battle/PathGrid.h"
 
 class BoxManager;
 class DBManager;
 class EnemyController;
-class GameOver;
-class JoyStickController;
-class PathGrid;
 class PlayerController;
 
 class GameSceneManager : public engine::Behaviour, public BattleContext {
@@ -68,7 +67,7 @@ public:
     engine::Ref<PathGrid> pathGrid;
     engine::ObjectHandle newItemPopup;
     engine::ObjectHandle lootBox;
-    engine::Ref<GameOver> gameOver;
+    engine::Ref<::GameOver> gameOver;
     engine::ObjectHandle resultWin;
     engine::Ref<engine::Text> resultTitle;
     engine::Ref<engine::Text> Mode;

@@ -8,8 +8,9 @@
 #include "core/records/EquipStat.h"
 #include "engine/scene/GameObject.h"
 
+#include "engine/anim/Animator.h"
+
 namespace engine {
-class Animator;
 class SpriteRenderer;
 }  // namespace engine
 

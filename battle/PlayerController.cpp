@@ -42,6 +42,10 @@ GameSceneManager* Manager() { return GameSceneManager::Instance(); }
 
 void Play(int sound) { SoundManager::Instance()->PlaySFX(sound); }
 
+bool Overlap(const engine::Bounds2D& a, const engine::Bounds2D& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
 }  // namespace
 
 // ---- Set-up ------------------------------------------------------------------------
@@ -49,7 +53,7 @@ void Play(int sound) { SoundManager::Instance()->PlaySFX(sound); }
 void PlayerController::SetCharacter(engine::Animator* animator, engine::Transform& model, int heroId,
                                     HeroFigure* display) {
     animator_ = animator;
-    model_ = &model;
+    model_ = &model.gameObject();
     defaultScale = model.localScale.x;
     switchScale = model.localScale;
     model.gameObject().SetActive(false);
@@ -198,7 +202,7 @@ void PlayerController::Rest(float step) {
 void PlayerController::Face(float x) {
     if (x > 0.0f) switchScale.x = -defaultScale;
     if (x < 0.0f) switchScale.x = defaultScale;
-    if (model_) model_->localScale = switchScale;
+    if (model_) model_->transform().localScale = switchScale;
 }
 
 // ---- The archer's arrows -----------------------------------------------------------------
@@ -265,7 +269,7 @@ void PlayerController::RecoverHP(float amount) {
 void PlayerController::UpdateHpSlider() {
     if (!hpFill) return;
     const float fraction = MaxHp > 0.0f ? std::clamp(HP / MaxHp, 0.0f, 1.0f) : 0.0f;
-    hpFill->localScale.x = fraction;
+    hpFill->transform().localScale.x = fraction;
 }
 
 void PlayerController::RestartGame() {
@@ -317,7 +321,9 @@ void PlayerController::WeaponSkill() {
     if (Global::selectedVehicleID != -1 && animator_) animator_->Play("Skill_Magic", kActionLayer, 0.0f);
 }
 
+// Pick-ups are collected by the hero's body; the pick-up capsule only draws them in.
 void PlayerController::OnTriggerStay2D(engine::Collider2D* other) {
+    if (!bodyCollider || !Overlap(bodyCollider->bounds(), other->bounds())) return;
     engine::GameObject& pickup = *other->gameObject();
     const std::string& tag = pickup.tag;
     GameSceneManager* manager = Manager();

@@ -7,8 +7,9 @@
 #include "engine/math/Vec2.h"
 #include "engine/scene/GameObject.h"
 
+#include "engine/anim/Animator.h"
+
 namespace engine {
-class Animator;
 class CapsuleCollider2D;
 class CircleCollider2D;
 class Rigidbody2D;
@@ -104,7 +105,7 @@ public:
     engine::Ref<engine::CircleCollider2D> bodyCollider;
     engine::Ref<engine::CapsuleCollider2D> magnetic;
     engine::Ref<TargetObjectCheck> targetChecker;
-    engine::Ref<engine::Transform> hpFill;
+    engine::ObjectHandle hpFill;
     int normalLayer = 3;
     int ghostLayer = 12;
 
@@ -143,7 +144,7 @@ private:
     engine::Routine Resurrecting();
 
     engine::Ref<engine::Animator> animator_;
-    engine::Ref<engine::Transform> model_;
+    engine::ObjectHandle model_;
     std::array<int, 2> handTypes_{-1, -1};
     std::array<bool, 2> handsHold_{};
 };
