@@ -4,15 +4,25 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 
+#include "app/SceneDump.h"
 #include "app/SceneRegistry.h"
 #include "core/AppManager.h"
 #include "core/Global.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/GamepadRumble.h"
+#include "engine/platform/MotorVibration.h"
+#include "engine/platform/PlatformInput.h"
+#include "engine/platform/Services.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PressButton.h"
 
 namespace {
 
@@ -31,6 +41,16 @@ unsigned TimeSeed() {
 
 GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
 
+GameApp::~GameApp() {
+    engine::Services::vibration = nullptr;
+    vibration_.reset();
+    rumble_.reset();
+    render_.reset();
+    input_.reset();
+    physics_.reset();
+    world_.reset();
+}
+
 bool GameApp::Configure(std::string& error) {
     files_.dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
     files_.saveDir = options_.saveDir.empty() ? GameFiles::DefaultSaveDir() : options_.saveDir;
@@ -44,12 +64,11 @@ bool GameApp::Configure(std::string& error) {
     }
     engine::Random::InitState(options_.seed.value_or(TimeSeed()));
     if (options_.difficulty) Global::difficult = *options_.difficulty;
-    return files_.Prepare(error);
-}
-
-bool GameApp::ShouldStop(long frames) const {
-    if (options_.frames && frames >= *options_.frames) return true;
-    return options_.seconds && engine::Time::timeAsDouble + 1e-9 >= *options_.seconds;
+    if (!options_.scriptFile.empty()) {
+        script_.emplace();
+        if (!script_->Load(options_.scriptFile, error)) return false;
+    }
+    return files_.Prepare(error) && platform_.Open(options_, files_, error);
 }
 
 int GameApp::Run() {
@@ -58,19 +77,111 @@ int GameApp::Run() {
         std::fprintf(stderr, "duskhollow: %s\n", error.c_str());
         return 1;
     }
-    engine::World world;
-    RegisterScenes(world, files_);
-    world.LoadSceneImmediately(0);
-    long frames = 0;
-    bool sceneRequested = !options_.scene.has_value();
-    while (!world.quitRequested() && !ShouldStop(frames)) {
-        world.Frame(kHeadlessFrameTime);
-        ++frames;
-        if (!sceneRequested && AppManager::Instance()->isInitialized()) {
-            world.LoadScene(*options_.scene);
-            sceneRequested = true;
-        }
+    world_ = std::make_unique<engine::World>();
+    physics_ = std::make_unique<engine::PhysicsWorld>(*world_);
+    input_ = std::make_unique<engine::PlatformInput>(*world_, platform_.window());
+    auto events = std::make_unique<engine::EventSystem>(*world_);
+    render_ = std::make_unique<engine::RenderSystem>(*world_, platform_.renderer());
+    if (!options_.headless) {
+        rumble_ = std::make_unique<engine::GamepadRumble>();
+        vibration_ = std::make_unique<engine::MotorVibration>(*world_, *rumble_);
+        engine::Services::vibration = vibration_.get();
     }
-    world.ApplicationQuit();
-    return world.exitCode();
+    RegisterScenes(*world_, files_);
+    sceneRequested_ = !options_.scene.has_value();
+    world_->LoadSceneImmediately(0);
+    Loop();
+    const int code = Finish();
+    events.reset();
+    return code;
 }
+
+void GameApp::Loop() {
+    long frames = 0;
+    uint64_t lastTicks = SDL_GetPerformanceCounter();
+    while (!world_->quitRequested() && failure_ == 0) {
+        const float frameTime = NextFrameTime(lastTicks);
+        if (options_.frames && frames >= *options_.frames) break;
+        if (options_.seconds && engine::Time::timeAsDouble + 1e-9 >= *options_.seconds) break;
+        if (IsLastFrame(frames, frameTime) && !options_.screenshotFile.empty()) {
+            render_->RequestScreenshot(options_.screenshotFile);
+        }
+        world_->Frame(frameTime);
+        ++frames;
+        AfterFrame();
+    }
+}
+
+// Headless frames are a fixed 1/60 s; windowed frames follow the clock, capped
+// where the renderer cannot wait for the display.
+float GameApp::NextFrameTime(uint64_t& lastTicks) const {
+    if (options_.headless) return kHeadlessFrameTime;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    if (platform_.needsFrameCap() && engine::Time::targetFrameRate > 0) {
+        const double frameSeconds = 1.0 / engine::Time::targetFrameRate;
+        const double elapsed = (SDL_GetPerformanceCounter() - lastTicks) / frequency;
+        if (elapsed < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - elapsed) * 1000.0));
+    }
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const float delta = static_cast<float>((now - lastTicks) / frequency);
+    lastTicks = now;
+    return std::min(delta, kLongestFrame);
+}
+
+bool GameApp::IsLastFrame(long frames, float frameTime) const {
+    if (options_.frames && frames + 1 >= *options_.frames) return true;
+    return options_.seconds && engine::Time::timeAsDouble + frameTime + 1e-9 >= *options_.seconds;
+}
+
+void GameApp::AfterFrame() {
+    if (!sceneRequested_ && AppManager::Instance()->isInitialized()) {
+        world_->LoadScene(*options_.scene);
+        sceneRequested_ = true;
+    }
+    if (!script_) return;
+    const ScriptRunner::Status status = script_->Step(*this);
+    if (status == ScriptRunner::Status::Failed) {
+        std::fprintf(stderr, "duskhollow: %s\n", script_->error().c_str());
+        failure_ = 1;
+    } else if (status == ScriptRunner::Status::Done && !options_.frames && !options_.seconds) {
+        world_->Quit();
+    }
+}
+
+int GameApp::Finish() {
+    world_->ApplicationQuit();
+    if (render_->lastScreenshotFailed()) {
+        std::fprintf(stderr, "duskhollow: cannot write the screenshot %s\n", options_.screenshotFile.c_str());
+        return 1;
+    }
+    return failure_ ? failure_ : world_->exitCode();
+}
+
+bool GameApp::Press(const std::string& path, std::string& error) { return engine::PressButton(*world_, path, error); }
+
+void GameApp::DragTo(engine::Vec2 position, bool first, bool last) {
+    using Kind = engine::PointerEvent::Kind;
+    const Kind kind = first ? Kind::Down : last ? Kind::Up : Kind::Move;
+    if (last && position != dragPosition_) input_->InjectPointer({Kind::Move, engine::InputState::kMousePointer, position});
+    input_->InjectPointer({kind, engine::InputState::kMousePointer, position});
+    dragPosition_ = position;
+}
+
+void GameApp::Key(const std::string& name) { input_->InjectKey(name); }
+
+bool GameApp::Screenshot(const std::string& file, std::string&) {
+    render_->RequestScreenshot(file);
+    return true;
+}
+
+bool GameApp::Dump(const std::string& file, std::string& error) {
+    std::ofstream out(file);
+    if (!out) {
+        error = "cannot write " + file;
+        return false;
+    }
+    out << DumpSceneTree(*world_);
+    return true;
+}
+
+double GameApp::GameTime() const { return engine::Time::timeAsDouble; }

@@ -7,6 +7,7 @@
 #include "core/DBManager.h"
 #include "core/DebugLog.h"
 #include "core/Global.h"
+#include "core/RewardAdManager.h"
 #include "core/Utility.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Singleton.h"
@@ -23,7 +24,10 @@ void AppManager::Start() {
 
 void AppManager::OnApplicationQuit() { StopRoutine(startInitco); }
 
-void AppManager::Init() { startInitco = StartRoutine(StartInit()); }
+void AppManager::Init() {
+    RewardAdManager::Instance()->Init();
+    startInitco = StartRoutine(StartInit());
+}
 
 engine::Routine AppManager::StartInit() {
     if (!DB || !Box) {

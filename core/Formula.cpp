@@ -5,6 +5,10 @@
 #include <optional>
 
 #include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiMetrics.h"
 
 namespace {
 
@@ -76,4 +80,29 @@ std::string Formula::GetCompleteWord(std::string_view checkWord, std::string_vie
     if (!last || *last < kFirstHangulSyllable || *last > kLastHangulSyllable) return word;
     const bool hasFinalConsonant = (*last - kFirstHangulSyllable) % kFinalConsonantForms > 0;
     return word.append(hasFinalConsonant ? firstVal : secondVal);
+}
+
+namespace {
+
+void ShowSprite(engine::Image& image, const std::string& sprite, float multiply) {
+    image.gameObject()->SetActive(true);
+    image.sprite = sprite;
+    const engine::Vec2 size = engine::UiMetrics::SpriteSize(sprite).value_or(engine::Vec2{});
+    engine::RectTransform::Of(*image.gameObject()).SetSizeDelta(size * multiply);
+}
+
+}  // namespace
+
+void Formula::SetSprite(const std::vector<engine::Ref<engine::Image>>& images, const std::vector<std::string>& sprites,
+                        float multiply) {
+    if (images.empty() || sprites.empty() || !images[0]) return;
+    ShowSprite(*images[0], sprites[0], multiply);
+    for (size_t i = 1; i < 3 && i < images.size(); ++i) {
+        if (!images[i]) continue;
+        if (sprites.size() > 1) {
+            ShowSprite(*images[i], sprites[1], multiply);
+        } else {
+            images[i]->gameObject()->SetActive(false);
+        }
+    }
 }

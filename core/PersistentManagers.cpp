@@ -5,9 +5,13 @@
 #include "core/BoxManager.h"
 #include "core/DBManager.h"
 #include "core/DebugLog.h"
+#include "core/HouseAdCard.h"
+#include "core/RewardAdManager.h"
 #include "core/SoundManager.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/World.h"
+#include "engine/platform/HousePlacementAdNetwork.h"
+#include "engine/platform/HouseRewardedAdNetwork.h"
 #include "engine/platform/JsonLinesAnalytics.h"
 
 namespace {
@@ -45,6 +49,13 @@ void BuildPersistentManagers(const GameFiles& files) {
 
     auto* analytics = world.CreateObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
     analytics->SetService(std::make_unique<engine::JsonLinesAnalytics>(files.saveDir + "/analytics.jsonl"));
+
+    // The ad networks start when the manager wakes, so they go in before it is activated.
+    engine::GameObject* adsObject = world.CreateObject("[RewardAdManager]", nullptr, false);
+    adsObject->AddComponent<RewardAdManager>()->SetNetworks(
+        std::make_unique<engine::HouseRewardedAdNetwork>(HouseAdCard::Present),
+        std::make_unique<engine::HousePlacementAdNetwork>(HouseAdCard::Present));
+    adsObject->SetActive(true);
 
     BuildSoundManager(files);
 }

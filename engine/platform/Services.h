@@ -8,10 +8,13 @@ namespace engine {
 
 class AudioDevice;
 class Renderer;
+class Vibration;
 
 struct Services {
     inline static AudioDevice* audio = nullptr;
     inline static Renderer* renderer = nullptr;
+    // The device's vibrator; none in headless runs.
+    inline static Vibration* vibration = nullptr;
     // Opens a web address in the device's browser; false when it could not.
     inline static std::function<bool(const std::string& url)> openUrl;
 };

@@ -19,7 +19,9 @@ public:
     bool isRootCanvas() const;
     void FitToScreen();
 
-    void Awake() override { FitToScreen(); }
+    void Awake() override {
+        if (isRootCanvas()) FitToScreen();
+    }
 
     // Canvas space is y up with the origin bottom-left; draw space (the draw list and
     // the pointer input) is y down with the origin top-left.

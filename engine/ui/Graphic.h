@@ -13,7 +13,6 @@ public:
     bool raycastTarget = true;
 
     RectTransform& rectTransform() const;
-    Color tint() const { return tint_; }
     void SetTint(Color tint) { tint_ = tint; }
     Color drawnColor() const { return color * tint_; }
 

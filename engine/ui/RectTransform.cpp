@@ -53,20 +53,19 @@ GameObject* RectTransform::ParentObject() const {
     return parent ? &parent->gameObject() : nullptr;
 }
 
-bool RectTransform::WrittenUnderCurrentParent() const {
-    return writtenLocal_ && writtenParent_.get() == ParentObject();
-}
-
 bool RectTransform::MovedExternally() const {
-    return !WrittenUnderCurrentParent() || transform()->localPosition != *writtenLocal_;
+    return !writtenLocal_ || transform()->localPosition != *writtenLocal_;
 }
 
 // An outside move counts from where the layout last put the object, so a parent
-// resized since then still carries it along; under a new parent it counts from the anchor.
+// resized since then still carries it along. A move that came with a new parent (one
+// keeping the world position) counts from the new anchor; a new parent alone keeps
+// the anchored position.
 Vec2 RectTransform::anchoredPosition() const {
+    if (!MovedExternally()) return anchoredPosition_;
     const Vec2 local = transform()->localPosition;
-    if (!WrittenUnderCurrentParent()) return local - AnchorReference();
-    return anchoredPosition_ + (local - *writtenLocal_);
+    if (writtenLocal_ && writtenParent_.get() == ParentObject()) return anchoredPosition_ + (local - *writtenLocal_);
+    return local - AnchorReference();
 }
 
 void RectTransform::AdoptExternalMove() {

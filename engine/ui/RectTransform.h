@@ -61,7 +61,6 @@ public:
 private:
     Vec2 AnchorReference() const;
     GameObject* ParentObject() const;
-    bool WrittenUnderCurrentParent() const;
     bool MovedExternally() const;
     void AdoptExternalMove();
     void WriteLocalPosition();

@@ -1,7 +1,8 @@
 #pragma once
 // A list moved by dragging or by the wheel: the content rectangle slides inside the
 // viewport, keeps gliding after release (inertia) and springs back when pulled past
-// an end (elastic). Put a RectMask2D on the viewport to clip the content.
+// an end (elastic). Put a RectMask2D on the viewport to clip the content, and an Image
+// on the list so presses between items reach it.
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEvent.h"

@@ -18,7 +18,6 @@ public:
     void Up(Vec2 at);
     void Up() { Up(position_); }
     void Scroll(Vec2 at, Vec2 steps);
-    Vec2 position() const { return position_; }
 
 private:
     void Send(PointerState state);

@@ -47,8 +47,8 @@ void Slider::SetWholeNumbers(bool whole) {
 
 void Slider::SetNormalizedValue(float normalized) { SetValue(min_ + (max_ - min_) * normalized); }
 
-void Slider::OnEnable() {
-    Selectable::OnEnable();
+void Slider::LateUpdate() {
+    Selectable::LateUpdate();
     UpdateVisuals();
 }
 

@@ -30,7 +30,8 @@ public:
     void OnPointerDown(const PointerEventData& eventData) override;
     void OnDrag(const PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override { eventData.useDragThreshold = false; }
-    void OnEnable() override;
+    // Also picks up a fill or handle assigned after the value was set.
+    void LateUpdate() override;
 
 private:
     void Set(float value, bool notify);

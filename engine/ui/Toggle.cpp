@@ -16,8 +16,8 @@ void Toggle::OnPointerClick(const PointerEventData&) {
     if (isActiveAndEnabled() && IsInteractable()) SetIsOn(!isOn_);
 }
 
-void Toggle::OnEnable() {
-    Selectable::OnEnable();
+void Toggle::LateUpdate() {
+    Selectable::LateUpdate();
     ShowCheckmark();
 }
 

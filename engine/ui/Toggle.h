@@ -21,7 +21,8 @@ public:
     void SetGroup(ToggleGroup* group);
 
     void OnPointerClick(const PointerEventData& eventData) override;
-    void OnEnable() override;
+    // Also picks up a check mark assigned after the toggle was set.
+    void LateUpdate() override;
     void OnDestroy() override { SetGroup(nullptr); }
 
 private:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Color.h"
+#include "engine/render/DrawCommands.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -15,8 +16,6 @@ class World;
 
 enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Radial360 };
-// Horizontal fills start at Left or Right; radial fills at any of the four.
-enum class FillOrigin { Left, Right, Bottom, Top };
 
 struct Borders {
     float left = 0.0f;

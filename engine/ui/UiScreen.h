@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// The game runs in landscape only; turning the phone over swaps the notch's side.
+// Landscape only; turning the device over moves a notch to the other side.
 enum class ScreenOrientation { LandscapeLeft, LandscapeRight };
 
 struct UiScreen {

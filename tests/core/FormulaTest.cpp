@@ -85,3 +85,28 @@ TEST(FormulaGetCompleteWord, AppendsTheParticleTheLastSyllableTakes) {
     EXPECT_EQ(Formula::GetCompleteWord("말", "이", "가"), "말이");
     EXPECT_EQ(Formula::GetCompleteWord("포션", "", "가"), "포션");
 }
+
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiMetrics.h"
+
+TEST(FormulaSetSpriteTest, SecondSpriteFillsTheTwoExtraImagesElseTheyHide) {
+    engine::World world;
+    engine::UiMetrics::spriteSize = [](std::string_view name) -> std::optional<engine::Vec2> {
+        return name == "main" ? engine::Vec2{10, 20} : engine::Vec2{4, 4};
+    };
+    std::vector<engine::Ref<engine::Image>> images;
+    for (int i = 0; i < 3; ++i) {
+        images.push_back(engine::RectTransform::Create("img" + std::to_string(i))->gameObject()->AddComponent<engine::Image>());
+    }
+    Formula::SetSprite(images, {"main", "extra"}, 2.0f);
+    EXPECT_EQ(images[0]->sprite, "main");
+    EXPECT_EQ(engine::RectTransform::Of(*images[0]->gameObject()).sizeDelta(), (engine::Vec2{20, 40}));
+    EXPECT_EQ(images[2]->sprite, "extra");
+    EXPECT_TRUE(images[2]->gameObject()->activeSelf());
+    Formula::SetSprite(images, {"main"}, 1.0f);
+    EXPECT_FALSE(images[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(images[2]->gameObject()->activeSelf());
+    engine::UiMetrics::spriteSize = nullptr;
+}

@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
 #include "tests/support/TempDir.h"
@@ -29,6 +30,7 @@ public:
     bool Launch() {
         if (!files.Prepare(error)) return false;
         world = std::make_unique<engine::World>();
+        physics = std::make_unique<engine::PhysicsWorld>(*world);
         RegisterScenes(*world, files);
         world->LoadSceneImmediately(0);
         return true;
@@ -40,6 +42,7 @@ public:
 
     void Shutdown() {
         world->ApplicationQuit();
+        physics.reset();
         world.reset();
     }
 
@@ -47,4 +50,5 @@ public:
     GameFiles files;
     std::string error;
     std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::PhysicsWorld> physics;
 };

@@ -21,8 +21,12 @@ class Recorder : public Behaviour,
                  public IEndDragHandler {
 public:
     std::vector<std::string> log;
+    ObjectHandle releasedOver;
     void OnPointerDown(const PointerEventData&) override { log.push_back("down"); }
-    void OnPointerUp(const PointerEventData&) override { log.push_back("up"); }
+    void OnPointerUp(const PointerEventData& e) override {
+        log.push_back("up");
+        releasedOver = e.hit;
+    }
     void OnPointerClick(const PointerEventData&) override { log.push_back("click"); }
     void OnInitializePotentialDrag(PointerEventData&) override { log.push_back("potential"); }
     void OnBeginDrag(const PointerEventData&) override { log.push_back("begin"); }
@@ -109,6 +113,7 @@ TEST_F(UiEventSystem, PressReachesTheNearestHandlerAboveTheHitObject) {
 TEST_F(UiEventSystem, EventsArriveInOrderAndADragRulesOutTheClick) {
     Canvas* canvas = MakeCanvas();
     Recorder* recorder = MakeImage(canvas->rectTransform(), "Pad", {0, 0, 200, 200})->gameObject()->AddComponent<Recorder>();
+    Image* other = MakeImage(canvas->rectTransform(), "Other", {300, 0, 100, 100});
 
     Tap({50, 50});
     EXPECT_EQ(recorder->log, (std::vector<std::string>{"down", "potential", "up", "click"}));
@@ -120,12 +125,13 @@ TEST_F(UiEventSystem, EventsArriveInOrderAndADragRulesOutTheClick) {
     Frame();
     pointer.MoveTo({70, 50});
     Frame();
-    pointer.MoveTo({90, 50});
+    pointer.MoveTo({350, 50});
     Frame();
-    pointer.Up({90, 50});
+    pointer.Up({350, 50});
     Frame();
     EXPECT_EQ(recorder->log,
-              (std::vector<std::string>{"down", "potential", "begin", "drag 70", "drag 90", "up", "end"}));
+              (std::vector<std::string>{"down", "potential", "begin", "drag 70", "drag 350", "up", "end"}));
+    EXPECT_EQ(recorder->releasedOver.get(), other->gameObject());
 }
 
 TEST_F(UiEventSystem, MaskedOutPartOfAButtonTakesNoPress) {

@@ -92,11 +92,15 @@ TEST_F(UiRectTransform, MovingTheTransformDirectlyBecomesTheAnchoredPosition) {
     panel->SetSizeDelta({300.0f, 100.0f});
     EXPECT_EQ(child->position(), (Vec2{170 + 25, 130 + 20}));
 
-    // Re-parenting keeps the place on screen.
+    // Re-parenting keeps the place on screen, or with worldPositionStays off the anchored position.
     RectTransform* other = RectTransform::Create("Other", panel);
     other->SetAnchoredPosition({40, 0});
     child->transform()->SetParent(other->transform());
     EXPECT_EQ(child->position(), (Vec2{195, 150}));
+    const Vec2 anchored = child->anchoredPosition();
+    child->transform()->SetParent(panel->transform(), false);
+    EXPECT_EQ(child->anchoredPosition(), anchored);
+    EXPECT_EQ(child->position(), (Vec2{170, 130}) + anchored);
 }
 
 TEST_F(UiRectTransform, CornersAndContainmentFollowRotationAndScale) {

@@ -1,0 +1,35 @@
+#pragma once
+// The devices of one run: a real window, renderer and mixer; or, headless, a null
+// renderer (or an offscreen one when a screenshot is asked for) and silent audio.
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "core/GameFiles.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Window.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
+
+class Platform {
+public:
+    ~Platform();
+
+    // False with the reason when the devices cannot be opened.
+    bool Open(const CommandLine& options, const GameFiles& files, std::string& error);
+
+    engine::Window* window() const { return window_.get(); }
+    engine::Renderer& renderer() const { return *renderer_; }
+    bool needsFrameCap() const { return !window_ || window_->UsesSoftwareRenderer(); }
+
+private:
+    bool OpenWindowed(const CommandLine& options, std::string& error);
+    bool OpenHeadless(const CommandLine& options);
+    bool LoadArt(const GameFiles& files, float pixelsPerSvgUnit, std::string& error);
+
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::OffscreenTarget> offscreen_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<engine::AudioDevice> audio_;
+    bool sdlStarted_ = false;
+};

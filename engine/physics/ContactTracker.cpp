@@ -1,0 +1,106 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <functional>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsUnits.h"
+
+namespace engine {
+
+namespace {
+
+Collider2D* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+Vec2 RelativeVelocity(const b2Contact& contact) {
+    const b2Vec2 a = contact.GetFixtureA()->GetBody()->GetLinearVelocity();
+    const b2Vec2 b = contact.GetFixtureB()->GetBody()->GetLinearVelocity();
+    return ToUnits(b - a);
+}
+
+void FillCollision(const b2Contact& contact, ContactEvent& event) {
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    const int count = contact.GetManifold()->pointCount;
+    b2Vec2 point(0.0f, 0.0f);
+    for (int i = 0; i < count; ++i) point += manifold.points[i];
+    if (count > 0) point *= 1.0f / static_cast<float>(count);
+    event.point = ToUnits(point);
+    event.normal = {manifold.normal.x, manifold.normal.y};
+    event.relativeVelocity = RelativeVelocity(contact);
+}
+
+}  // namespace
+
+size_t ContactTracker::PairKeyHash::operator()(const PairKey& key) const {
+    const size_t first = std::hash<const void*>{}(key.first);
+    const size_t second = std::hash<const void*>{}(key.second);
+    return first ^ (second + 0x9e3779b97f4a7c15ull + (first << 6) + (first >> 2));
+}
+
+ContactEvent ContactTracker::MakeEvent(ContactEvent::Kind kind, bool trigger, const PairKey& key,
+                                       const TouchingPair& pair) {
+    ContactEvent event;
+    event.kind = kind;
+    event.trigger = trigger;
+    event.a = pair.a;
+    event.b = pair.b;
+    event.keyA = key.first;
+    event.keyB = key.second;
+    return event;
+}
+
+ContactTracker::PairKey ContactTracker::KeyOf(const Collider2D* a, const Collider2D* b) {
+    return a < b ? PairKey{a, b} : PairKey{b, a};
+}
+
+bool ContactTracker::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
+    return layers_.Collides(ColliderOf(fixtureA)->collisionLayer(), ColliderOf(fixtureB)->collisionLayer());
+}
+
+void ContactTracker::BeginContact(b2Contact* contact) {
+    Collider2D* a = ColliderOf(contact->GetFixtureA());
+    Collider2D* b = ColliderOf(contact->GetFixtureB());
+    const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    const PairKey key = KeyOf(a, b);
+    TouchingPair& pair = (trigger ? triggerPairs_ : solidPairs_)[key];
+    if (++pair.touches > 1) return;
+    pair.a = a;
+    pair.b = b;
+    ContactEvent& event = events_.emplace_back(MakeEvent(ContactEvent::Kind::Enter, trigger, key, pair));
+    if (!trigger) FillCollision(*contact, event);
+}
+
+void ContactTracker::EndContact(b2Contact* contact) {
+    const Collider2D* fixtureOwnerA = ColliderOf(contact->GetFixtureA());
+    const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    PairMap& pairs = trigger ? triggerPairs_ : solidPairs_;
+    auto it = pairs.find(KeyOf(fixtureOwnerA, ColliderOf(contact->GetFixtureB())));
+    if (it == pairs.end() || --it->second.touches > 0) return;
+    ContactEvent event = MakeEvent(ContactEvent::Kind::Exit, trigger, it->first, it->second);
+    if (!trigger) {
+        const Vec2 velocity = RelativeVelocity(*contact);
+        event.relativeVelocity = event.a.get() == fixtureOwnerA ? velocity : -velocity;
+    }
+    pairs.erase(it);
+    events_.push_back(std::move(event));
+}
+
+void ContactTracker::QueueStays() {
+    for (const auto& [key, pair] : triggerPairs_) {
+        if (entered_.contains(key)) events_.push_back(MakeEvent(ContactEvent::Kind::Stay, true, key, pair));
+    }
+}
+
+bool ContactTracker::Admit(const ContactEvent& event) {
+    const PairKey key{event.keyA, event.keyB};
+    if (event.kind == ContactEvent::Kind::Exit) return entered_.erase(key) > 0;
+    const Collider2D* a = event.a.get();
+    const Collider2D* b = event.b.get();
+    if (!a || !b || !a->isSimulating() || !b->isSimulating()) return false;
+    if (event.kind == ContactEvent::Kind::Enter) entered_.insert(key);
+    return true;
+}
+
+}  // namespace engine

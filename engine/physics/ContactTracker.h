@@ -1,0 +1,82 @@
+#pragma once
+// Box2D's contact listener and filter. It never touches the world: it counts touching
+// fixture pairs per collider pair (a capsule has three fixtures, the game sees one
+// contact) and records enter and exit events for delivery after the step.
+//
+// Delivery is balanced: a pair hears stay and exit only after its enter was
+// delivered, and an enter is held back when either side has been switched off or
+// destroyed since it was recorded.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/math/Vec2.h"
+#include "engine/physics/LayerMatrix.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+
+class Collider2D;
+
+struct ContactEvent {
+    enum class Kind : uint8_t { Enter, Stay, Exit };
+
+    Kind kind = Kind::Enter;
+    bool trigger = false;
+    Ref<Collider2D> a;
+    Ref<Collider2D> b;
+    // Identify the pair even once a side is gone; never dereferenced.
+    const Collider2D* keyA = nullptr;
+    const Collider2D* keyB = nullptr;
+    // Collisions only. The normal points from a to b; the velocity is b's minus a's.
+    Vec2 point;
+    Vec2 normal;
+    Vec2 relativeVelocity;
+};
+
+class ContactTracker : public b2ContactListener, public b2ContactFilter {
+public:
+    explicit ContactTracker(const LayerMatrix& layers) : layers_(layers) {}
+
+    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+    // A stay for every trigger pair whose enter was delivered and that still touches.
+    void QueueStays();
+    bool hasEvents() const { return !events_.empty(); }
+    // Swaps the recorded events into `out`, which should come in empty.
+    void TakeEvents(std::vector<ContactEvent>& out) { out.swap(events_); }
+    // Whether the event should reach the behaviours, as it is about to be delivered.
+    bool Admit(const ContactEvent& event);
+
+private:
+    struct PairKey {
+        const Collider2D* first;
+        const Collider2D* second;
+        bool operator==(const PairKey&) const = default;
+    };
+    struct PairKeyHash {
+        size_t operator()(const PairKey& key) const;
+    };
+    struct TouchingPair {
+        Ref<Collider2D> a;
+        Ref<Collider2D> b;
+        int touches = 0;
+    };
+    using PairMap = std::unordered_map<PairKey, TouchingPair, PairKeyHash>;
+
+    static PairKey KeyOf(const Collider2D* a, const Collider2D* b);
+    static ContactEvent MakeEvent(ContactEvent::Kind kind, bool trigger, const PairKey& key, const TouchingPair& pair);
+
+    const LayerMatrix& layers_;
+    PairMap triggerPairs_;
+    PairMap solidPairs_;
+    std::unordered_set<PairKey, PairKeyHash> entered_;
+    std::vector<ContactEvent> events_;
+};
+
+}  // namespace engine

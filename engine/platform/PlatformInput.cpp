@@ -1,0 +1,84 @@
+#include "engine/platform/PlatformInput.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/Window.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerInput.h"
+
+namespace engine {
+
+PlatformInput::PlatformInput(World& world, Window* window) : world_(world), window_(window) {
+    state_ = {};
+    world_.AddSystem(this);
+}
+
+PlatformInput::~PlatformInput() { world_.RemoveSystem(this); }
+
+const InputState& PlatformInput::state() { return state_; }
+
+void PlatformInput::InjectKey(const std::string& name) { injectedKeys_.push_back(name); }
+
+void PlatformInput::InjectPointer(PointerEvent event) { injectedPointers_.push_back(event); }
+
+void PlatformInput::PollInput() {
+    state_.ClearFrameEvents();
+    if (window_) window_->PollEvents(state_);
+    ApplyInjected();
+    HandleFocus();
+    if (state_.quitRequested) world_.Quit();
+    if (EventSystem* events = EventSystem::current()) events->Submit(ToUiInput());
+}
+
+// A scripted key is pressed for one frame and released on the next.
+void PlatformInput::ApplyInjected() {
+    for (const std::string& key : releaseNextFrame_) {
+        state_.keysReleased.push_back(key);
+        std::erase(state_.keysHeld, key);
+    }
+    releaseNextFrame_.clear();
+    for (const std::string& key : injectedKeys_) {
+        state_.keysPressed.push_back(key);
+        state_.keysHeld.push_back(key);
+        releaseNextFrame_.push_back(key);
+    }
+    injectedKeys_.clear();
+    for (const PointerEvent& event : injectedPointers_) {
+        state_.pointerEvents.push_back(event);
+        state_.pointerPosition = event.position;
+    }
+    injectedPointers_.clear();
+}
+
+void PlatformInput::HandleFocus() {
+    if (state_.focusLost) {
+        if (Services::audio) Services::audio->PauseAll();
+        world_.ApplicationPause(true);
+    }
+    if (state_.focusGained) {
+        if (Services::audio) Services::audio->ResumeAll();
+        world_.ApplicationPause(false);
+    }
+}
+
+// The UI works y-down from the canvas's top-left corner.
+PointerInput PlatformInput::ToUiInput() {
+    PointerInput input;
+    for (const PointerEvent& event : state_.pointerEvents) {
+        PointerState pointer;
+        pointer.id = static_cast<int>(event.id);
+        pointer.position = {event.position.x, kCanvasHeight - event.position.y};
+        pointer.down = event.kind == PointerEvent::Kind::Down;
+        pointer.up = event.kind == PointerEvent::Kind::Up;
+        if (pointer.down) pressedPointers_.insert(event.id);
+        if (pointer.up) pressedPointers_.erase(event.id);
+        pointer.held = pressedPointers_.contains(event.id);
+        input.pointers.push_back(pointer);
+    }
+    input.backPressed = state_.KeyPressed("Escape") || state_.ButtonPressed("b") || state_.ButtonPressed("back");
+    return input;
+}
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/render/RenderSystem.h"
+
+#include <variant>
+
+#include "engine/render/Camera2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiMetrics.h"
+#include "engine/ui/UiScreen.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kCanvasHeight = 360.0f;
+// A soft drop shadow keeps light text readable on busy art.
+constexpr TextEffect kUiTextShadow{TextEffect::Kind::Shadow, Color{0.0f, 0.0f, 0.0f, 0.55f}, 1.0f};
+
+// The UI lays out y-down from the top-left; the renderer's canvas is y-up.
+RectF ToCanvas(const Rect& r) { return {r.x, kCanvasHeight - r.y - r.height, r.width, r.height}; }
+
+std::optional<RectF> ToCanvas(const std::optional<Rect>& r) {
+    return r ? std::optional<RectF>(ToCanvas(*r)) : std::nullopt;
+}
+
+HAlign HorizontalOf(TextAlignment a) {
+    switch (a) {
+        case TextAlignment::UpperCenter: case TextAlignment::MiddleCenter: case TextAlignment::LowerCenter:
+            return HAlign::Center;
+        case TextAlignment::UpperRight: case TextAlignment::MiddleRight: case TextAlignment::LowerRight:
+            return HAlign::Right;
+        default:
+            return HAlign::Left;
+    }
+}
+
+VAlign VerticalOf(TextAlignment a) {
+    switch (a) {
+        case TextAlignment::MiddleLeft: case TextAlignment::MiddleCenter: case TextAlignment::MiddleRight:
+            return VAlign::Middle;
+        case TextAlignment::LowerLeft: case TextAlignment::LowerCenter: case TextAlignment::LowerRight:
+            return VAlign::Bottom;
+        default:
+            return VAlign::Top;
+    }
+}
+
+TextStyle StyleOf(const TextRunDesc& desc, TextAlignment alignment) {
+    TextStyle style;
+    style.size = desc.fontSize;
+    style.bold = desc.bold;
+    style.wrap = desc.wrapWidth > 0.0f;
+    style.lineSpacing = desc.lineSpacing;
+    style.hAlign = HorizontalOf(alignment);
+    style.vAlign = VerticalOf(alignment);
+    return style;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(World& world, Renderer& renderer) : world_(world), renderer_(renderer) {
+    UiMetrics::measureText = [this](const TextRunDesc& run) {
+        TextStyle style = StyleOf(run, TextAlignment::UpperLeft);
+        return renderer_.MeasureText(run.text, style, run.wrapWidth);
+    };
+    UiMetrics::spriteSize = [this](std::string_view name) -> std::optional<Vec2> {
+        if (!renderer_.Sprites().Contains(name)) return std::nullopt;
+        return renderer_.GetSprite(renderer_.FindSprite(name)).worldSize;
+    };
+    world_.AddSystem(this);
+}
+
+RenderSystem::~RenderSystem() {
+    world_.RemoveSystem(this);
+    UiMetrics::measureText = nullptr;
+    UiMetrics::spriteSize = nullptr;
+}
+
+void RenderSystem::Render() {
+    renderer_.BeginFrame(kClearColor);
+    DrawSprites();
+    DrawUi();
+    renderer_.EndFrame();
+    if (screenshot_) {
+        screenshotFailed_ = !renderer_.SaveScreenshot(*screenshot_);
+        screenshot_.reset();
+    }
+    renderer_.Present();
+}
+
+void RenderSystem::DrawSprites() {
+    if (const Camera2D* camera = Camera2D::main()) {
+        renderer_.SetCamera({camera->gameObject()->transform().position(), camera->orthographicSize});
+    }
+    for (const SpriteRenderer* sprite : SpriteRenderer::Visible()) renderer_.DrawSprite(sprite->MakeDraw());
+}
+
+void RenderSystem::DrawUi() {
+    const UiDrawList list = BuildUiDrawList(world_);
+    int order = 0;
+    for (const UiDrawItem& item : list.items) {
+        if (const auto* quad = std::get_if<UiSpriteQuad>(&item)) {
+            DrawQuad(*quad, order++);
+        } else {
+            DrawTextRun(std::get<UiTextRun>(item), order++);
+        }
+    }
+}
+
+void RenderSystem::DrawQuad(const UiSpriteQuad& quad, int order) {
+    ImageDraw draw;
+    if (!quad.sprite.empty()) draw.sprite = renderer_.FindSprite(quad.sprite);
+    draw.space = Space::Canvas;
+    draw.rect = ToCanvas(quad.rect);
+    draw.rotation = quad.rotation;
+    draw.color = quad.color;
+    if (quad.type == ImageType::Sliced) {
+        draw.slice = {quad.border.left, quad.border.right, quad.border.bottom, quad.border.top};
+    }
+    if (quad.type == ImageType::Filled) {
+        draw.fill = quad.fillMethod == FillMethod::Horizontal ? ImageFill::Horizontal : ImageFill::Radial;
+        draw.fillAmount = quad.fillAmount;
+        draw.fillOrigin = quad.fillOrigin;
+        draw.clockwise = quad.fillClockwise;
+    }
+    draw.sort = {kUiLayer, order, std::nullopt};
+    draw.clip = ToCanvas(quad.clip);
+    renderer_.DrawImage(draw);
+}
+
+void RenderSystem::DrawTextRun(const UiTextRun& run, int order) {
+    TextDraw draw;
+    draw.text = run.desc.text;
+    draw.space = Space::Canvas;
+    draw.box = ToCanvas(run.rect);
+    draw.style = StyleOf(run.desc, run.alignment);
+    draw.color = run.color;
+    draw.effect = kUiTextShadow;
+    draw.sort = {kUiLayer, order, std::nullopt};
+    draw.clip = ToCanvas(run.clip);
+    renderer_.DrawText(draw);
+}
+
+}  // namespace engine

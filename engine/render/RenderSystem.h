@@ -1,0 +1,41 @@
+#pragma once
+// Draws the world's sprites through the camera and the UI canvases on top, once per
+// frame, through the renderer chosen for this run.
+#include <filesystem>
+#include <optional>
+
+#include "engine/core/World.h"
+#include "engine/render/Color.h"
+
+namespace engine {
+
+class Renderer;
+struct UiSpriteQuad;
+struct UiTextRun;
+
+class RenderSystem : public FrameSystem {
+public:
+    static constexpr int kUiLayer = 1 << 20;
+    static constexpr Color kClearColor{0.05f, 0.04f, 0.09f, 1.0f};
+
+    RenderSystem(World& world, Renderer& renderer);
+    ~RenderSystem() override;
+
+    void Render() override;
+    // Saved from the frame after the next EndFrame, before it is presented.
+    void RequestScreenshot(std::filesystem::path file) { screenshot_ = std::move(file); }
+    bool lastScreenshotFailed() const { return screenshotFailed_; }
+
+private:
+    void DrawSprites();
+    void DrawUi();
+    void DrawQuad(const UiSpriteQuad& quad, int order);
+    void DrawTextRun(const UiTextRun& run, int order);
+
+    World& world_;
+    Renderer& renderer_;
+    std::optional<std::filesystem::path> screenshot_;
+    bool screenshotFailed_ = false;
+};
+
+}  // namespace engine
