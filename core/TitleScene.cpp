@@ -30,8 +30,10 @@ void BuildCrestPage(TitleManager& manager, engine::RectTransform& canvas) {
     UiFactory::CreateShadowedText("Title", crest->rectTransform(), L::kTitleRect, Str(L::kTitle), L::kTitleStyle);
     UiFactory::CreateShadowedText("Subtitle", *page, L::kSubtitleRect, Str(L::kSubtitle), L::kSubtitleStyle);
     engine::RectTransform* prompt = UiFactory::CreateRect("Prompt", *page, L::kPromptRect);
-    UiFactory::CreateShadowedText("Text", *prompt, kStretch, Str(L::kPrompt), L::kPromptStyle);
-    auto* pulse = prompt->gameObject()->AddComponent<AlphaPulse>();
+    UiFactory::CreateImage("Backing", *prompt, kStretch, L::kPromptBacking);
+    engine::RectTransform* words = UiFactory::CreateRect("Words", *prompt, kStretch);
+    UiFactory::CreateShadowedText("Text", *words, kStretch, Str(L::kPrompt), L::kPromptStyle);
+    auto* pulse = words->gameObject()->AddComponent<AlphaPulse>();
     pulse->period = L::kPromptPulseSeconds;
     pulse->minAlpha = L::kPromptMinAlpha;
 }
@@ -40,7 +42,12 @@ void BuildTip(engine::RectTransform& panel, const L::Tip& tip, float x) {
     const UiRect rect{.position = {x, L::kTipsY}, .size = L::kTipSize};
     engine::Image* card = UiFactory::CreateImage("Tip", panel, rect, UiStyle::kPanelSmall);
     engine::RectTransform& cardRect = card->rectTransform();
-    UiFactory::CreateImage("Icon", cardRect, L::kTipIconRect, {.sprite = tip.icon, .preserveAspect = true});
+    engine::Image* icon =
+        UiFactory::CreateImage("Icon", cardRect, L::kTipIconRect, {.sprite = tip.icon, .preserveAspect = true});
+    if (!tip.overlay.empty()) {
+        UiFactory::CreateImage("Overlay", icon->rectTransform(), L::kTipOverlayRect,
+                               {.sprite = tip.overlay, .preserveAspect = true});
+    }
     UiFactory::CreateText("Heading", cardRect, L::kTipHeadingRect, Str(tip.heading), L::kTipHeadingStyle);
     UiFactory::CreateText("Detail", cardRect, L::kTipDetailRect, Str(tip.detail), L::kTipDetailStyle);
 }

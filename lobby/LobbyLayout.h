@@ -66,8 +66,8 @@ inline constexpr engine::Vec2 kRowButtonSize{200.0f, 32.0f};
 
 // Settings window.
 inline constexpr std::string_view kSettingTitle = "설정";
-inline constexpr UiRect kSettingWindowRect{.position = {0.0f, -4.0f}, .size = {300.0f, 270.0f}};
-inline constexpr float kSettingFirstRowY = 66.0f;
+inline constexpr UiRect kSettingWindowRect{.position = {0.0f, -8.0f}, .size = {300.0f, 256.0f}};
+inline constexpr float kSettingFirstRowY = 64.0f;
 inline constexpr SettingRow kBgmRow{.name = "Bgm", .icon = "ui/icon_music", .label = "배경음악"};
 inline constexpr SettingRow kSoundRow{.name = "Sound", .icon = "ui/icon_sfx", .label = "효과음"};
 inline constexpr SettingRow kVibrateRow{.name = "Vibrate", .icon = "ui/icon_vibrate", .label = "진동"};
@@ -77,9 +77,9 @@ inline constexpr SettingRow kJoystickRow{.name = "Joystick", .icon = "ui/joystic
 
 // Joystick panel, over the settings window.
 inline constexpr std::string_view kJoystickTitle = "조이스틱";
-inline constexpr UiRect kJoystickWindowRect{.position = {0.0f, -4.0f}, .size = {290.0f, 170.0f}};
-inline constexpr float kJoystickFirstRowY = 8.0f;
-inline constexpr SettingRow kJoyPosRow{.name = "Position", .icon = "ui/joystick_base", .label = "위치"};
+inline constexpr UiRect kJoystickWindowRect{.position = {0.0f, -8.0f}, .size = {290.0f, 150.0f}};
+inline constexpr float kJoystickFirstRowY = 10.0f;
+inline constexpr SettingRow kJoyPosRow{.name = "Position", .icon = "ui/icon_lock", .label = "위치"};
 inline constexpr SettingRow kJoySizeRow{.name = "Size", .icon = "ui/joystick_knob", .label = "크기"};
 
 // Alert popup.

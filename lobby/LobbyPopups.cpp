@@ -31,8 +31,8 @@ Window BuildWindow(engine::RectTransform& popup, const UiRect& rect, std::string
     engine::RectTransform& window = UiFactory::CreateImage("Window", popup, rect, UiStyle::kPanel)->rectTransform();
     engine::Image* ribbon = UiFactory::CreateImage("Ribbon", window, L::kRibbonRect, UiStyle::kRibbon);
     return {.rect = &window,
-            .title = UiFactory::CreateShadowedText("Title", ribbon->rectTransform(), L::kRibbonTextRect, Str(title),
-                                                   L::kRibbonTextStyle)};
+            .title = UiFactory::CreateText("Title", ribbon->rectTransform(), L::kRibbonTextRect, Str(title),
+                                           L::kRibbonTextStyle)};
 }
 
 float RowY(float firstRowY, int row) { return firstRowY - L::kRowSpacing * static_cast<float>(row); }
