@@ -24,20 +24,15 @@ inline constexpr ImageStyle kCrest{.sprite = "ui/logo_emblem", .preserveAspect =
 inline constexpr UiRect kTitleRect{.position = {0.0f, -7.0f}, .size = {250.0f, 46.0f}};
 inline constexpr std::string_view kTitle = "더스크할로우";
 inline constexpr TextStyle kTitleStyle{.fontSize = 34.0f, .bold = true, .color = UiStyle::kPaleGold};
-inline constexpr UiRect kSubtitleRect{.anchorMin = {0.5f, 1.0f},
-                                      .anchorMax = {0.5f, 1.0f},
-                                      .position = {0.0f, -178.0f},
-                                      .size = {420.0f, 22.0f}};
+inline constexpr UiRect kSubtitleRect{
+    .anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .position = {0.0f, -178.0f}, .size = {420.0f, 22.0f}};
 inline constexpr std::string_view kSubtitle = "황혼이 내린 숲, 마지막까지 살아남아라";
 inline constexpr TextStyle kSubtitleStyle{.fontSize = 14.0f, .bold = true, .color = UiStyle::kCream};
-inline constexpr UiRect kPromptRect{.anchorMin = {0.5f, 0.0f},
-                                    .anchorMax = {0.5f, 0.0f},
-                                    .position = {0.0f, 40.0f},
-                                    .size = {210.0f, 32.0f}};
+inline constexpr UiRect kPromptRect{
+    .anchorMin = {0.5f, 0.0f}, .anchorMax = {0.5f, 0.0f}, .position = {0.0f, 40.0f}, .size = {210.0f, 32.0f}};
 // A soft dark plate keeps the prompt readable over the lit village path.
-inline constexpr ImageStyle kPromptBacking{.sprite = "ui/panel_small",
-                                           .color = {1.0f, 1.0f, 1.0f, 0.8f},
-                                           .border = {10.0f, 10.0f, 10.0f, 10.0f}};
+inline constexpr ImageStyle kPromptBacking{
+    .sprite = "ui/panel_small", .color = {1.0f, 1.0f, 1.0f, 0.8f}, .border = {10.0f, 10.0f, 10.0f, 10.0f}};
 inline constexpr std::string_view kPrompt = "화면을 터치하세요";
 inline constexpr TextStyle kPromptStyle{.fontSize = 17.0f, .bold = true, .color = UiStyle::kCream};
 inline constexpr float kPromptPulseSeconds = 1.8f;
@@ -45,10 +40,8 @@ inline constexpr float kPromptMinAlpha = 0.25f;
 
 // Page 1
 inline constexpr UiRect kGuidePanelRect{.position = {0.0f, 4.0f}, .size = {490.0f, 284.0f}};
-inline constexpr UiRect kGuideRibbonRect{.anchorMin = {0.5f, 1.0f},
-                                         .anchorMax = {0.5f, 1.0f},
-                                         .position = {0.0f, -2.0f},
-                                         .size = {250.0f, 46.0f}};
+inline constexpr UiRect kGuideRibbonRect{
+    .anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .position = {0.0f, -2.0f}, .size = {250.0f, 46.0f}};
 inline constexpr UiRect kGuideHeadingRect{.position = {0.0f, 4.0f}, .size = {180.0f, 26.0f}};
 inline constexpr std::string_view kGuideHeading = "황혼의 숲";
 inline constexpr TextStyle kGuideHeadingStyle{.fontSize = 17.0f, .bold = true, .color = UiStyle::kCream};
@@ -78,15 +71,11 @@ inline constexpr std::array<Tip, 3> kTips{{
 inline constexpr engine::Vec2 kTipSize{136.0f, 120.0f};
 inline constexpr float kTipSpacing = 148.0f;
 inline constexpr float kTipsY = -6.0f;
-inline constexpr UiRect kTipIconRect{.anchorMin = {0.5f, 1.0f},
-                                     .anchorMax = {0.5f, 1.0f},
-                                     .position = {0.0f, -32.0f},
-                                     .size = {46.0f, 46.0f}};
+inline constexpr UiRect kTipIconRect{
+    .anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .position = {0.0f, -32.0f}, .size = {46.0f, 46.0f}};
 inline constexpr UiRect kTipOverlayRect{.size = {20.0f, 20.0f}};
-inline constexpr UiRect kTipHeadingRect{.anchorMin = {0.5f, 1.0f},
-                                        .anchorMax = {0.5f, 1.0f},
-                                        .position = {0.0f, -66.0f},
-                                        .size = {128.0f, 18.0f}};
+inline constexpr UiRect kTipHeadingRect{
+    .anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .position = {0.0f, -66.0f}, .size = {128.0f, 18.0f}};
 inline constexpr TextStyle kTipHeadingStyle{.fontSize = 12.0f, .bold = true, .color = UiStyle::kGold};
 inline constexpr UiRect kTipDetailRect{.anchorMin = {0.5f, 1.0f},
                                        .anchorMax = {0.5f, 1.0f},
@@ -95,10 +84,8 @@ inline constexpr UiRect kTipDetailRect{.anchorMin = {0.5f, 1.0f},
                                        .size = {128.0f, 34.0f}};
 inline constexpr TextStyle kTipDetailStyle{.fontSize = 10.0f, .color = UiStyle::kCream};
 
-inline constexpr UiRect kStartRect{.anchorMin = {0.5f, 0.0f},
-                                   .anchorMax = {0.5f, 0.0f},
-                                   .position = {0.0f, 34.0f},
-                                   .size = {150.0f, 40.0f}};
+inline constexpr UiRect kStartRect{
+    .anchorMin = {0.5f, 0.0f}, .anchorMax = {0.5f, 0.0f}, .position = {0.0f, 34.0f}, .size = {150.0f, 40.0f}};
 inline constexpr std::string_view kStartLabel = "시작하기";
 
 }  // namespace TitleLayout

@@ -107,8 +107,7 @@ TEST_F(AlertPopupTest, OpeningWarnsConfirmSelectsAndBackCancels) {
     ASSERT_TRUE(Press("OK"));
     alert->EventAlert("ui/currency_0_coin", "판매", "아이템을 판매할까요?", "판매하기", "1,000");
     ASSERT_TRUE(Press("Back"));
-    EXPECT_EQ(device.effects,
-              (std::vector<const engine::AudioClip*>{Effect(42), Effect(0), Effect(42), Effect(1)}));
+    EXPECT_EQ(device.effects, (std::vector<const engine::AudioClip*>{Effect(42), Effect(0), Effect(42), Effect(1)}));
 }
 
 TEST_F(AlertPopupTest, EventLayoutSwapsTheButtonsAndAPlainAlertSwapsThemBack) {

@@ -16,7 +16,7 @@ constexpr const char* kWindow = "Popups/Setting/Window/";
 constexpr const char* kJoystick = "Popups/Setting/JoystickPanel/Window/";
 
 struct SettingCase {
-    std::string button;  // under kWindow, or a joystick panel button under kJoystick
+    std::string button;               // under kWindow, or a joystick panel button under kJoystick
     std::vector<std::string> labels;  // after each press, starting from the save template
     std::vector<int> stored;
     int GameSetting::*column;
@@ -41,14 +41,20 @@ TEST_F(SettingPopupTest, EachButtonCyclesItsLabelTheStoredValueAndTheMirror) {
     const std::vector<SettingCase> cases = {
         {std::string(kWindow) + "Bgm", {"배경음악 : OFF", "배경음악 : ON"}, {0, 1}, &GameSetting::BGM, nullptr},
         {std::string(kWindow) + "Sound", {"효과음 : OFF", "효과음 : ON"}, {0, 1}, &GameSetting::SFX, nullptr},
-        {std::string(kWindow) + "Vibrate", {"진동 : OFF", "진동 : ON"}, {0, 1}, &GameSetting::Vibrate,
+        {std::string(kWindow) + "Vibrate",
+         {"진동 : OFF", "진동 : ON"},
+         {0, 1},
+         &GameSetting::Vibrate,
          &Global::Vibrate},
         {std::string(kWindow) + "SkipDrawEffect",
          {"뽑기 연출 생략 : ON", "뽑기 연출 생략 : OFF"},
          {1, 0},
          &GameSetting::SkipDrawEffect,
          &Global::SkipDrawEffect},
-        {std::string(kJoystick) + "Position", {"위치 : 고정", "위치 : 자유"}, {0, 1}, &GameSetting::JoyStickPos,
+        {std::string(kJoystick) + "Position",
+         {"위치 : 고정", "위치 : 자유"},
+         {0, 1},
+         &GameSetting::JoyStickPos,
          &Global::fixedJoystickPos},
         {std::string(kJoystick) + "Size",
          {"크기 : 대", "크기 : 소", "크기 : 중"},

@@ -66,9 +66,8 @@ TEST_F(SoundManagerTest, EffectsPlayByIdOverlapAndStaySilentWhileMuted) {
     sound->PlaySFX(1);
     sound->MuteSFX(false);
     sound->PlaySFX(sound->sfxClips[7]);
-    EXPECT_EQ(device.effects, (std::vector<const engine::AudioClip*>{sound->sfxClips[42].get(),
-                                                                     sound->sfxClips[0].get(),
-                                                                     sound->sfxClips[7].get()}));
+    EXPECT_EQ(device.effects, (std::vector<const engine::AudioClip*>{
+                                  sound->sfxClips[42].get(), sound->sfxClips[0].get(), sound->sfxClips[7].get()}));
 }
 
 TEST_F(SoundManagerTest, PauseAndReplayHoldAndResumeTheSameTrack) {

@@ -23,12 +23,13 @@ TEST(SpritesListTest, ItemPictureSetsFollowKindAndIdWithThePauldronPairForArmour
         {0, 35, {"items/slot0/item_35"}},
         {2, 4, {"items/slot2/item_4", "items/slot2/item_4_2"}},
         {7, 0, {"items/slot7/item_0"}},
-        {1, 0, {}},   // no item has kind 1
-        {8, 0, {}},   // past the last kind
+        {1, 0, {}},  // no item has kind 1
+        {8, 0, {}},  // past the last kind
         {-1, 0, {}},
         {3, -1, {}},  // an empty equipment slot
     };
-    for (const auto& [slot, id, pictures] : cases) EXPECT_EQ(sprites->ItemSprites(slot, id), pictures) << slot << "/" << id;
+    for (const auto& [slot, id, pictures] : cases)
+        EXPECT_EQ(sprites->ItemSprites(slot, id), pictures) << slot << "/" << id;
 }
 
 TEST(SpritesListTest, PetsAreLookedUpPastTheFourMounts) {
