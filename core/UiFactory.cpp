@@ -42,14 +42,14 @@ void Apply(engine::Text& text, const TextStyle& style) {
     text.alignment = style.alignment;
 }
 
-}  // namespace
-
 void Place(engine::RectTransform& rect, const UiRect& placement) {
     rect.SetAnchors(placement.anchorMin, placement.anchorMax);
     rect.SetPivot(placement.pivot);
     rect.SetSizeDelta(placement.size);
     rect.SetAnchoredPosition(placement.position);
 }
+
+}  // namespace
 
 engine::RectTransform* CreateCanvas(std::string name, int sortingOrder) {
     engine::GameObject* root = engine::World::Current().CreateObject(std::move(name));

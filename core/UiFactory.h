@@ -111,6 +111,4 @@ engine::Image* CreateShade(engine::RectTransform& parent, engine::Color color = 
 engine::Text* CreateShadowedText(std::string name, engine::RectTransform& parent, const UiRect& rect,
                                  std::string_view text, const TextStyle& style);
 
-void Place(engine::RectTransform& rect, const UiRect& placement);
-
 }  // namespace UiFactory
