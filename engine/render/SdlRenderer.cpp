@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kWhiteSize = 4;
 constexpr float kQuarterTurnNudge = 0.01f;
+constexpr float kSoftwareTriangleEdge = 256.0f;
 
 // Eight directions at even angles, so outlines are as thick on the diagonals.
 constexpr std::array<Vec2, 8> kRing = {Vec2{1.0f, 0.0f},        Vec2{0.7071f, 0.7071f}, Vec2{0.0f, 1.0f},
@@ -399,12 +400,61 @@ void SdlRenderer::Paint() {
             activeClip = batch.clip;
         }
         SDL_SetTextureBlendMode(batch.texture, batch.blend);
-        SDL_RenderGeometry(sdl_, batch.texture, vertices_.data() + batch.firstVertex, batch.vertexCount,
-                           indices_.data() + batch.firstIndex, batch.indexCount);
+        if (software_) {
+            PaintSoftware(batch);
+        } else {
+            SDL_RenderGeometry(sdl_, batch.texture, vertices_.data() + batch.firstVertex, batch.vertexCount,
+                               indices_.data() + batch.firstIndex, batch.indexCount);
+        }
         stats_.triangles += batch.indexCount / 3;
     }
     stats_.geometryCalls = static_cast<int>(batches_.size());
     SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
+namespace {
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mid = [](float x, float y) { return (x + y) * 0.5f; };
+    auto midByte = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    return {{mid(a.position.x, b.position.x), mid(a.position.y, b.position.y)},
+            {midByte(a.color.r, b.color.r), midByte(a.color.g, b.color.g), midByte(a.color.b, b.color.b),
+             midByte(a.color.a, b.color.a)},
+            {mid(a.tex_coord.x, b.tex_coord.x), mid(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+float LongestEdge(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    auto length = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+        return std::hypot(p.position.x - q.position.x, p.position.y - q.position.y);
+    };
+    return std::max({length(a, b), length(b, c), length(c, a)});
+}
+
+// SDL's software rasteriser samples wrong texels across very large triangles;
+// smaller pieces of the same triangle draw correctly.
+void AppendSubdivided(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, std::vector<SDL_Vertex>& out) {
+    if (LongestEdge(a, b, c) <= kSoftwareTriangleEdge) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const SDL_Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+    AppendSubdivided(a, ab, ca, out);
+    AppendSubdivided(ab, b, bc, out);
+    AppendSubdivided(ca, bc, c, out);
+    AppendSubdivided(ab, bc, ca, out);
+}
+
+}  // namespace
+
+void SdlRenderer::PaintSoftware(const Batch& batch) {
+    softwareVertices_.clear();
+    const SDL_Vertex* vertices = vertices_.data() + batch.firstVertex;
+    const int* indices = indices_.data() + batch.firstIndex;
+    for (int i = 0; i + 2 < batch.indexCount; i += 3) {
+        AppendSubdivided(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], softwareVertices_);
+    }
+    SDL_RenderGeometry(sdl_, batch.texture, softwareVertices_.data(), static_cast<int>(softwareVertices_.size()),
+                       nullptr, 0);
 }
 
 void SdlRenderer::EndFrame() {

@@ -76,6 +76,7 @@ private:
     };
 
     float DrawableRotation(float degrees) const;
+    void PaintSoftware(const Batch& batch);
     const SpaceMap& MapFor(Space space) const { return space == Space::World ? worldMap_ : canvasMap_; }
     int ClipIndex(const std::optional<RectF>& clip);
 
@@ -117,6 +118,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;
+    std::vector<SDL_Vertex> softwareVertices_;
 };
 
 }  // namespace engine

@@ -46,5 +46,15 @@ for root, _, files in os.walk(ART):
         if problems:
             bad += 1
             print("%s: %s" % (rel, "; ".join(sorted(set(problems)))))
+# every equipment picture set is present: kind -> number of IDs; armour also has a second picture
+ITEM_SETS = {0: 36, 2: 18, 3: 18, 4: 18, 5: 18, 7: 18}
+SECOND = {2}
+if os.path.isdir(os.path.join(ART, "items")):
+    for slot, n in sorted(ITEM_SETS.items()):
+        for i in range(n):
+            for nm in ["item_%d" % i] + (["item_%d_2" % i] if slot in SECOND else []):
+                if not os.path.exists(os.path.join(ART, "items", "slot%d" % slot, nm + ".svg")):
+                    bad += 1
+                    print("items/slot%d/%s.svg: missing" % (slot, nm))
 print("%d files checked, %d with problems" % (count, bad))
 sys.exit(1 if bad else 0)

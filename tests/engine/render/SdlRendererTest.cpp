@@ -382,5 +382,17 @@ TEST_F(SoftwareFrame, NullRendererCountsAndMeasuresAlike) {
     EXPECT_FALSE(null.SaveScreenshot(art.Path() / "null.png"));
 }
 
+TEST_F(SoftwareFrame, CanvasSizedArtFillsTheWholeCanvas) {
+    WriteFile(art.Path() / "backdrop.svg", SvgSquare(1400, "#ff0000"));
+    ASSERT_TRUE(renderer->LoadSprites(art.Path(), 1.0f));
+    ImageDraw backdrop;
+    backdrop.sprite = renderer->FindSprite("backdrop");
+    backdrop.rect = {0, 0, 640, 360};
+    Frame([&] { renderer->DrawImage(backdrop); });
+    for (const auto& [x, y] : {std::pair{20, 20}, {640, 360}, {1260, 700}, {1100, 600}, {30, 700}}) {
+        EXPECT_TRUE(ColorNear(At(x, y), kRed)) << x << "," << y;
+    }
+}
+
 }  // namespace
 }  // namespace engine
