@@ -16,7 +16,7 @@ void DestroyObject::OnEnable() {
 }
 
 void DestroyObject::OnTriggerEnter2D(engine::Collider2D* other) {
-    const bool listed = std::find(colliderNames.begin(), colliderNames.end(), other->tag()) != colliderNames.end();
+    const bool listed = std::find(colliderNames.begin(), colliderNames.end(), other->gameObject()->tag) != colliderNames.end();
     if (listed) Destroy();
 }
 
