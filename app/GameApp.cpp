@@ -6,10 +6,14 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/BattleAutopilot.h"
+#include "app/BattleReport.h"
 #include "app/SceneDump.h"
 #include "app/SceneRegistry.h"
+#include "battle/GameSceneManager.h"
 #include "core/AppManager.h"
 #include "core/Global.h"
+#include "core/ScenesManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -63,7 +67,10 @@ bool GameApp::Configure(std::string& error) {
         engine::Clock::Set(*now);
     }
     engine::Random::InitState(options_.seed.value_or(TimeSeed()));
-    if (options_.difficulty) Global::difficult = *options_.difficulty;
+    if (options_.difficulty) {
+        Global::difficult = *options_.difficulty;
+        Global::difficultName = GameSceneManager::ChangeDifficultStr(*options_.difficulty);
+    }
     if (!options_.scriptFile.empty()) {
         script_.emplace();
         if (!script_->Load(options_.scriptFile, error)) return false;
@@ -97,17 +104,19 @@ int GameApp::Run() {
 }
 
 void GameApp::Loop() {
-    long frames = 0;
     uint64_t lastTicks = SDL_GetPerformanceCounter();
     while (!world_->quitRequested() && failure_ == 0) {
         const float frameTime = NextFrameTime(lastTicks);
-        if (options_.frames && frames >= *options_.frames) break;
+        if (options_.frames && frames_ >= *options_.frames) break;
         if (options_.seconds && engine::Time::timeAsDouble + 1e-9 >= *options_.seconds) break;
-        if (IsLastFrame(frames, frameTime) && !options_.screenshotFile.empty()) {
+        if (IsLastFrame(frames_, frameTime) && !options_.screenshotFile.empty()) {
             render_->RequestScreenshot(options_.screenshotFile);
         }
+        const auto started = std::chrono::steady_clock::now();
         world_->Frame(frameTime);
-        ++frames;
+        frameMilliseconds_.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+        ++frames_;
         AfterFrame();
     }
 }
@@ -138,6 +147,7 @@ void GameApp::AfterFrame() {
         world_->LoadScene(*options_.scene);
         sceneRequested_ = true;
     }
+    if (options_.autoplay) EnsureAutopilot();
     if (!script_) return;
     const ScriptRunner::Status status = script_->Step(*this);
     if (status == ScriptRunner::Status::Failed) {
@@ -148,7 +158,19 @@ void GameApp::AfterFrame() {
     }
 }
 
+// Every battle scene, including one entered again by Retry, gets its own autopilot.
+void GameApp::EnsureAutopilot() {
+    if (world_->activeSceneIndex() != ScenesManager::kBattleScene || world_->hasPendingSceneLoad()) return;
+    if (world_->FindObjectOfType<BattleAutopilot>()) return;
+    world_->CreateObject("BattleAutopilot")->AddComponent<BattleAutopilot>();
+}
+
 int GameApp::Finish() {
+    if (!options_.reportFile.empty() &&
+        !BattleReport::Capture(frames_, std::move(frameMilliseconds_)).Write(options_.reportFile)) {
+        std::fprintf(stderr, "duskhollow: cannot write the report %s\n", options_.reportFile.c_str());
+        failure_ = 1;
+    }
     world_->ApplicationQuit();
     if (render_->lastScreenshotFailed()) {
         std::fprintf(stderr, "duskhollow: cannot write the screenshot %s\n", options_.screenshotFile.c_str());

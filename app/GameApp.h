@@ -3,6 +3,7 @@
 // frame loop (windowed or headless) and an optional end-to-end script.
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Platform.h"
@@ -41,6 +42,7 @@ private:
     float NextFrameTime(uint64_t& lastTicks) const;
     bool IsLastFrame(long frames, float frameTime) const;
     void AfterFrame();
+    void EnsureAutopilot();
     int Finish();
 
     CommandLine options_;
@@ -54,6 +56,8 @@ private:
     std::unique_ptr<engine::MotorVibration> vibration_;
     std::optional<ScriptRunner> script_;
     bool sceneRequested_ = false;
+    long frames_ = 0;
+    std::vector<double> frameMilliseconds_;
     int failure_ = 0;
     engine::Vec2 dragPosition_;
 };

@@ -19,6 +19,8 @@ void Global::ResetToDefaults() {
     selectedPet = {-1, -1};
     difficult = 0;
     difficultName.clear();
+    stageID = 1;
+    PeriodicSpawnTime.fill(0.0f);
     sameSkillProb = 6.0f;
     fixedJoystickPos = 1;
     JoystickSize = 1;

@@ -34,6 +34,9 @@ struct Global {
     inline static std::array<int, 2> selectedPet{-1, -1};
     inline static int difficult = 0;
     inline static std::string difficultName;
+    inline static int stageID = 1;
+    // Wave intervals per battle minute 0-30 while isSpawnTimeTest is on.
+    inline static std::array<float, 31> PeriodicSpawnTime{};
     inline static float sameSkillProb = 6.0f;
 
     inline static int fixedJoystickPos = 1;

@@ -15,7 +15,11 @@ PlatformInput::PlatformInput(World& world, Window* window) : world_(world), wind
     world_.AddSystem(this);
 }
 
-PlatformInput::~PlatformInput() { world_.RemoveSystem(this); }
+// Held keys must not outlive the input that saw them pressed.
+PlatformInput::~PlatformInput() {
+    world_.RemoveSystem(this);
+    state_ = {};
+}
 
 const InputState& PlatformInput::state() { return state_; }
 

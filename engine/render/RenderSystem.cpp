@@ -1,10 +1,12 @@
 #include "engine/render/RenderSystem.h"
 
+#include <array>
 #include <variant>
 
 #include "engine/render/Camera2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiMetrics.h"
 #include "engine/ui/UiScreen.h"
@@ -93,7 +95,12 @@ void RenderSystem::DrawSprites() {
     if (const Camera2D* camera = Camera2D::main()) {
         renderer_.SetCamera({camera->gameObject()->transform().position(), camera->orthographicSize});
     }
-    for (const SpriteRenderer* sprite : SpriteRenderer::Visible()) renderer_.DrawSprite(sprite->MakeDraw());
+    std::array<SpriteDraw, 2> draws;
+    for (const SpriteRenderer* sprite : SpriteRenderer::Visible()) {
+        const int count = sprite->MakeDraws(draws);
+        for (int i = 0; i < count; ++i) renderer_.DrawSprite(draws[static_cast<size_t>(i)]);
+    }
+    for (const TextRenderer* label : TextRenderer::Visible()) renderer_.DrawText(label->MakeDraw());
 }
 
 void RenderSystem::DrawUi() {

@@ -1,0 +1,40 @@
+#include "battle/PopupText.h"
+
+#include <algorithm>
+
+#include "battle/ObjectPoolManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/scene/GameObject.h"
+
+void PopupText::Show(std::string_view pool, std::string text, engine::Vec2 at, engine::Color color, float size) {
+    engine::GameObject* object = ObjectPoolManager::Instance()->PopFromPool(pool);
+    if (!object) return;
+    if (auto* label = object->GetComponent<engine::TextRenderer>()) {
+        label->text = std::move(text);
+        label->color = color;
+        label->fontSize = size;
+    }
+    object->transform().SetPosition(at);
+    object->SetActive(true);
+}
+
+void PopupText::OnEnable() { StartRoutine(RiseAndFade()); }
+
+// Eases out while rising, then fades after the shown time.
+engine::Routine PopupText::RiseAndFade() {
+    engine::TextRenderer* label = gameObject()->GetComponent<engine::TextRenderer>();
+    const engine::Vec2 start = transform()->position();
+    float shown = 0.0f;
+    float alpha = 1.0f;
+    while (alpha > 0.0f) {
+        const float progress = std::min(1.0f, shown * riseSpeed);
+        const float eased = 1.0f - (1.0f - progress) * (1.0f - progress);
+        transform()->SetPosition(start + engine::Vec2{0.0f, riseDistance * eased});
+        if (shown > showTime) alpha -= engine::Time::deltaTime * fadeoutSpeed;
+        if (label) label->color.a = std::max(alpha, 0.0f);
+        shown += engine::Time::deltaTime;
+        co_await engine::NextFrame{};
+    }
+    ObjectPoolManager::Instance()->PushToPool(poolName, gameObject());
+}
