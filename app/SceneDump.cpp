@@ -6,14 +6,14 @@
 
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + engine::JsonLinesAnalytics::EscapeJson(text) + "\""; }
+using engine::JsonLinesAnalytics;
 
 void DumpObject(const engine::GameObject& object, std::string& out, bool& first) {
     if (object.isDestroyed()) return;
     out += first ? "\n  " : ",\n  ";
     first = false;
-    out += "{\"path\": " + Quoted(object.path()) + ", \"active\": " + (object.activeInHierarchy() ? "true" : "false");
-    if (const auto* text = object.GetComponent<engine::Text>()) out += ", \"text\": " + Quoted(text->text);
+    out += "{\"path\": " + JsonLinesAnalytics::QuoteJson(object.path()) + ", \"active\": " + (object.activeInHierarchy() ? "true" : "false");
+    if (const auto* text = object.GetComponent<engine::Text>()) out += ", \"text\": " + JsonLinesAnalytics::QuoteJson(text->text);
     if (const auto* button = object.GetComponent<engine::Button>()) {
         out += std::string(", \"interactable\": ") + (button->IsInteractable() ? "true" : "false");
     }

@@ -3,16 +3,11 @@
 // window to open on confirm, and an event layout with an icon and an action button.
 #include <string>
 
+#include "core/TabWindow.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-
-// A window with tabs that an alert's confirm can open at one of them (the shop).
-class TabWindow : public engine::Behaviour {
-public:
-    virtual void TapColorChange(int id) = 0;
-};
 
 class AlertPopup : public engine::Behaviour {
 public:

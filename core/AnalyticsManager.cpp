@@ -1,5 +1,7 @@
 #include "core/AnalyticsManager.h"
 
+#include <fmt/format.h>
+
 #include "core/DebugLog.h"
 #include "core/Global.h"
 #include "engine/scene/Singleton.h"
@@ -75,16 +77,15 @@ void AnalyticsManager::PlayUsingCharacter() {
 }
 
 std::string AnalyticsManager::SurvivalSuffix(int difficult, int minute) {
-    switch (minute) {
-        case 1: case 3: case 6: case 9: case 12:
-            return "_" + std::to_string(minute) + "m";
-        case 15: case 18:
-            return difficult >= 2 ? "_" + std::to_string(minute) + "m" : "";
-        case 21: case 24: case 27: case 30:
-            return difficult == 3 ? "_" + std::to_string(minute) + "m" : "";
-        default:
-            return "";
-    }
+    const bool sent = [&] {
+        switch (minute) {
+            case 1: case 3: case 6: case 9: case 12: return true;
+            case 15: case 18: return difficult >= 2;
+            case 21: case 24: case 27: case 30: return difficult == 3;
+            default: return false;
+        }
+    }();
+    return sent ? fmt::format("_{}m", minute) : std::string();
 }
 
 void AnalyticsManager::SurvieRecord(int Difficult, int min) {

@@ -2,15 +2,9 @@
 // The settings window: music, effects, vibration, summon effects and the joystick.
 // Each change is stored in the save at once; the joystick and effect settings are
 // mirrored in Global for the battle and the summons.
+#include "core/JoystickPreview.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-
-// What the window needs of the joystick preview; the battle's stick provides it.
-class JoystickPreview : public engine::Behaviour {
-public:
-    // Takes the size in Global::JoystickSize.
-    virtual void SettingJoy() = 0;
-};
 
 class SettingPopup : public engine::Behaviour {
 public:

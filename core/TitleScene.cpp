@@ -11,13 +11,11 @@ namespace {
 
 namespace L = TitleLayout;
 
-std::string Str(std::string_view text) { return std::string(text); }
-
 // A page is one full-screen button: a tap anywhere turns it.
 engine::RectTransform* CreatePage(TitleManager& manager, engine::RectTransform& canvas, bool shown) {
     const std::string name = "Page" + std::to_string(manager.Page.size());
-    LabeledButton page = UiFactory::CreateButton(name, canvas, kStretch,
-                                                 {.image = L::kBackground, .clickSound = L::kPageTurnSound});
+    LabeledButton page =
+        UiFactory::CreateButton(name, canvas, kStretch, {.image = L::kBackground, .clickSound = L::kPageTurnSound});
     page.button->onClick.AddListener([&manager] { manager.NextPage(); });
     page.button->gameObject()->SetActive(shown);
     manager.Page.push_back(page.button->gameObject());
@@ -27,11 +25,13 @@ engine::RectTransform* CreatePage(TitleManager& manager, engine::RectTransform& 
 void BuildCrestPage(TitleManager& manager, engine::RectTransform& canvas) {
     engine::RectTransform* page = CreatePage(manager, canvas, true);
     engine::Image* crest = UiFactory::CreateImage("Crest", *page, L::kCrestRect, L::kCrest);
-    UiFactory::CreateShadowedText("Title", crest->rectTransform(), L::kTitleRect, Str(L::kTitle), L::kTitleStyle);
-    UiFactory::CreateShadowedText("Subtitle", *page, L::kSubtitleRect, Str(L::kSubtitle), L::kSubtitleStyle);
+    UiFactory::CreateShadowedText("Title", crest->rectTransform(), L::kTitleRect, L::kTitle, L::kTitleStyle);
+    UiFactory::CreateShadowedText("Subtitle", *page, L::kSubtitleRect, L::kSubtitle, L::kSubtitleStyle);
     engine::RectTransform* prompt = UiFactory::CreateRect("Prompt", *page, L::kPromptRect);
-    UiFactory::CreateShadowedText("Text", *prompt, kStretch, Str(L::kPrompt), L::kPromptStyle);
-    auto* pulse = prompt->gameObject()->AddComponent<AlphaPulse>();
+    UiFactory::CreateImage("Backing", *prompt, kStretch, L::kPromptBacking);
+    engine::RectTransform* words = UiFactory::CreateRect("Words", *prompt, kStretch);
+    UiFactory::CreateShadowedText("Text", *words, kStretch, L::kPrompt, L::kPromptStyle);
+    auto* pulse = words->gameObject()->AddComponent<AlphaPulse>();
     pulse->period = L::kPromptPulseSeconds;
     pulse->minAlpha = L::kPromptMinAlpha;
 }
@@ -40,28 +40,34 @@ void BuildTip(engine::RectTransform& panel, const L::Tip& tip, float x) {
     const UiRect rect{.position = {x, L::kTipsY}, .size = L::kTipSize};
     engine::Image* card = UiFactory::CreateImage("Tip", panel, rect, UiStyle::kPanelSmall);
     engine::RectTransform& cardRect = card->rectTransform();
-    UiFactory::CreateImage("Icon", cardRect, L::kTipIconRect, {.sprite = tip.icon, .preserveAspect = true});
-    UiFactory::CreateText("Heading", cardRect, L::kTipHeadingRect, Str(tip.heading), L::kTipHeadingStyle);
-    UiFactory::CreateText("Detail", cardRect, L::kTipDetailRect, Str(tip.detail), L::kTipDetailStyle);
+    engine::Image* icon =
+        UiFactory::CreateImage("Icon", cardRect, L::kTipIconRect, {.sprite = tip.icon, .preserveAspect = true});
+    if (!tip.overlay.empty()) {
+        UiFactory::CreateImage("Overlay", icon->rectTransform(), L::kTipOverlayRect,
+                               {.sprite = tip.overlay, .preserveAspect = true});
+    }
+    UiFactory::CreateText("Heading", cardRect, L::kTipHeadingRect, tip.heading, L::kTipHeadingStyle);
+    UiFactory::CreateText("Detail", cardRect, L::kTipDetailRect, tip.detail, L::kTipDetailStyle);
 }
 
 void BuildGuidePage(TitleManager& manager, engine::RectTransform& canvas) {
     engine::RectTransform* page = CreatePage(manager, canvas, false);
     UiFactory::CreateShade(*page);
-    engine::RectTransform& panel = UiFactory::CreateImage("Panel", *page, L::kGuidePanelRect, UiStyle::kPanel)
-                                       ->rectTransform();
+    engine::RectTransform& panel =
+        UiFactory::CreateImage("Panel", *page, L::kGuidePanelRect, UiStyle::kPanel)->rectTransform();
     engine::Image* ribbon = UiFactory::CreateImage("Ribbon", panel, L::kGuideRibbonRect, UiStyle::kRibbon);
-    UiFactory::CreateShadowedText("Heading", ribbon->rectTransform(), L::kGuideHeadingRect, Str(L::kGuideHeading),
+    UiFactory::CreateShadowedText("Heading", ribbon->rectTransform(), L::kGuideHeadingRect, L::kGuideHeading,
                                   L::kGuideHeadingStyle);
-    UiFactory::CreateText("Story", panel, L::kStoryRect, Str(L::kStory), L::kStoryStyle);
+    UiFactory::CreateText("Story", panel, L::kStoryRect, L::kStory, L::kStoryStyle);
     for (size_t i = 0; i < L::kTips.size(); ++i) {
         BuildTip(panel, L::kTips[i], (static_cast<float>(i) - 1.0f) * L::kTipSpacing);
     }
-    LabeledButton start = UiFactory::CreateButton(
-        "Start", panel, L::kStartRect,
-        {.image = UiStyle::kPrimaryImage, .label = UiStyle::kPrimaryLabel, .labelRect = UiStyle::kButtonLabelRect,
-         .clickSound = L::kStartSound},
-        Str(L::kStartLabel));
+    LabeledButton start = UiFactory::CreateButton("Start", panel, L::kStartRect,
+                                                  {.image = UiStyle::kPrimaryImage,
+                                                   .label = UiStyle::kPrimaryLabel,
+                                                   .labelRect = UiStyle::kButtonLabelRect,
+                                                   .clickSound = L::kStartSound},
+                                                  L::kStartLabel);
     start.button->onClick.AddListener([&manager] { manager.NextPage(); });
 }
 

@@ -42,14 +42,14 @@ void Apply(engine::Text& text, const TextStyle& style) {
     text.alignment = style.alignment;
 }
 
-}  // namespace
-
 void Place(engine::RectTransform& rect, const UiRect& placement) {
     rect.SetAnchors(placement.anchorMin, placement.anchorMax);
     rect.SetPivot(placement.pivot);
     rect.SetSizeDelta(placement.size);
     rect.SetAnchoredPosition(placement.position);
 }
+
+}  // namespace
 
 engine::RectTransform* CreateCanvas(std::string name, int sortingOrder) {
     engine::GameObject* root = engine::World::Current().CreateObject(std::move(name));
@@ -71,23 +71,23 @@ engine::Image* CreateImage(std::string name, engine::RectTransform& parent, cons
     return image;
 }
 
-engine::Text* CreateText(std::string name, engine::RectTransform& parent, const UiRect& rect, std::string text,
+engine::Text* CreateText(std::string name, engine::RectTransform& parent, const UiRect& rect, std::string_view text,
                          const TextStyle& style) {
     auto* label = CreateRect(std::move(name), parent, rect)->gameObject()->AddComponent<engine::Text>();
-    label->text = std::move(text);
+    label->text = std::string(text);
     Apply(*label, style);
     return label;
 }
 
 LabeledButton CreateButton(std::string name, engine::RectTransform& parent, const UiRect& rect,
-                           const ButtonStyle& style, std::string label) {
+                           const ButtonStyle& style, std::string_view label) {
     engine::Image* image = CreateImage(std::move(name), parent, rect, style.image);
     LabeledButton made{.button = image->gameObject()->AddComponent<engine::Button>()};
     if (style.clickSound != kNoClickSound) {
         made.button->onClick.AddListener([sound = style.clickSound] { SoundManager::Instance()->PlaySFX(sound); });
     }
     if (!label.empty()) {
-        made.label = CreateText("Label", image->rectTransform(), style.labelRect, std::move(label), style.label);
+        made.label = CreateText("Label", image->rectTransform(), style.labelRect, label, style.label);
     }
     return made;
 }
@@ -97,7 +97,7 @@ engine::Image* CreateShade(engine::RectTransform& parent, engine::Color color) {
 }
 
 engine::Text* CreateShadowedText(std::string name, engine::RectTransform& parent, const UiRect& rect,
-                                 const std::string& text, const TextStyle& style) {
+                                 std::string_view text, const TextStyle& style) {
     UiRect shadowRect = rect;
     shadowRect.position += UiStyle::kShadowOffset;
     TextStyle shadowStyle = style;

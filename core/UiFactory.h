@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "engine/render/Color.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/scene/Behaviour.h"
 
 // Breathes the alpha of its object's subtree between `minAlpha` and 1, to invite a tap.
 class AlphaPulse : public engine::Behaviour {
@@ -100,17 +100,15 @@ engine::RectTransform* CreateRect(std::string name, engine::RectTransform& paren
                                   bool active = true);
 engine::Image* CreateImage(std::string name, engine::RectTransform& parent, const UiRect& rect,
                            const ImageStyle& style);
-engine::Text* CreateText(std::string name, engine::RectTransform& parent, const UiRect& rect, std::string text,
+engine::Text* CreateText(std::string name, engine::RectTransform& parent, const UiRect& rect, std::string_view text,
                          const TextStyle& style);
 // A button on its own image; the click sound runs before any action added later.
 LabeledButton CreateButton(std::string name, engine::RectTransform& parent, const UiRect& rect,
-                           const ButtonStyle& style, std::string label = {});
+                           const ButtonStyle& style, std::string_view label = {});
 // A full-screen shade under a popup that also keeps pointers off what lies beneath.
 engine::Image* CreateShade(engine::RectTransform& parent, engine::Color color = UiStyle::kShade);
 // A static caption over busy art: a dark copy drawn just below and to the right.
 engine::Text* CreateShadowedText(std::string name, engine::RectTransform& parent, const UiRect& rect,
-                                 const std::string& text, const TextStyle& style);
-
-void Place(engine::RectTransform& rect, const UiRect& placement);
+                                 std::string_view text, const TextStyle& style);
 
 }  // namespace UiFactory

@@ -21,14 +21,10 @@ inline constexpr UiRect kCurrencyBarRect{.anchorMin = {0.0f, 1.0f},
                                          .size = {420.0f, 26.0f}};
 inline constexpr engine::Vec2 kCurrencyPillSize{78.0f, 24.0f};
 inline constexpr float kCurrencyPillSpacing = 84.0f;
-inline constexpr UiRect kCurrencyIconRect{.anchorMin = {0.0f, 0.5f},
-                                          .anchorMax = {0.0f, 0.5f},
-                                          .position = {6.0f, 0.0f},
-                                          .size = {26.0f, 26.0f}};
-inline constexpr UiRect kCurrencyAmountRect{.anchorMin = {0.0f, 0.0f},
-                                            .anchorMax = {1.0f, 1.0f},
-                                            .position = {10.0f, 0.0f},
-                                            .size = {-32.0f, 0.0f}};
+inline constexpr UiRect kCurrencyIconRect{
+    .anchorMin = {0.0f, 0.5f}, .anchorMax = {0.0f, 0.5f}, .position = {6.0f, 0.0f}, .size = {26.0f, 26.0f}};
+inline constexpr UiRect kCurrencyAmountRect{
+    .anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .position = {10.0f, 0.0f}, .size = {-32.0f, 0.0f}};
 inline constexpr TextStyle kCurrencyAmountStyle{
     .fontSize = 12.0f, .bold = true, .color = UiStyle::kCream, .alignment = engine::TextAlignment::MiddleRight};
 
@@ -41,16 +37,12 @@ inline constexpr std::string_view kSettingsIcon = "ui/icon_settings";
 inline constexpr std::string_view kCommunityIcon = "ui/icon_community";
 
 // Shared popup pieces.
-inline constexpr UiRect kRibbonRect{.anchorMin = {0.5f, 1.0f},
-                                    .anchorMax = {0.5f, 1.0f},
-                                    .position = {0.0f, -2.0f},
-                                    .size = {220.0f, 44.0f}};
+inline constexpr UiRect kRibbonRect{
+    .anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .position = {0.0f, -2.0f}, .size = {220.0f, 44.0f}};
 inline constexpr UiRect kRibbonTextRect{.position = {0.0f, 4.0f}, .size = {150.0f, 24.0f}};
 inline constexpr TextStyle kRibbonTextStyle{.fontSize = 16.0f, .bold = true, .color = UiStyle::kCream};
-inline constexpr UiRect kCloseRect{.anchorMin = {1.0f, 1.0f},
-                                   .anchorMax = {1.0f, 1.0f},
-                                   .position = {-14.0f, -14.0f},
-                                   .size = {30.0f, 30.0f}};
+inline constexpr UiRect kCloseRect{
+    .anchorMin = {1.0f, 1.0f}, .anchorMax = {1.0f, 1.0f}, .position = {-14.0f, -14.0f}, .size = {30.0f, 30.0f}};
 
 // A row of a settings panel: an icon and a wide button carrying the setting's label.
 struct SettingRow {
@@ -66,8 +58,8 @@ inline constexpr engine::Vec2 kRowButtonSize{200.0f, 32.0f};
 
 // Settings window.
 inline constexpr std::string_view kSettingTitle = "설정";
-inline constexpr UiRect kSettingWindowRect{.position = {0.0f, -4.0f}, .size = {300.0f, 270.0f}};
-inline constexpr float kSettingFirstRowY = 66.0f;
+inline constexpr UiRect kSettingWindowRect{.position = {0.0f, -8.0f}, .size = {300.0f, 256.0f}};
+inline constexpr float kSettingFirstRowY = 64.0f;
 inline constexpr SettingRow kBgmRow{.name = "Bgm", .icon = "ui/icon_music", .label = "배경음악"};
 inline constexpr SettingRow kSoundRow{.name = "Sound", .icon = "ui/icon_sfx", .label = "효과음"};
 inline constexpr SettingRow kVibrateRow{.name = "Vibrate", .icon = "ui/icon_vibrate", .label = "진동"};
@@ -77,9 +69,9 @@ inline constexpr SettingRow kJoystickRow{.name = "Joystick", .icon = "ui/joystic
 
 // Joystick panel, over the settings window.
 inline constexpr std::string_view kJoystickTitle = "조이스틱";
-inline constexpr UiRect kJoystickWindowRect{.position = {0.0f, -4.0f}, .size = {290.0f, 170.0f}};
-inline constexpr float kJoystickFirstRowY = 8.0f;
-inline constexpr SettingRow kJoyPosRow{.name = "Position", .icon = "ui/joystick_base", .label = "위치"};
+inline constexpr UiRect kJoystickWindowRect{.position = {0.0f, -8.0f}, .size = {290.0f, 150.0f}};
+inline constexpr float kJoystickFirstRowY = 10.0f;
+inline constexpr SettingRow kJoyPosRow{.name = "Position", .icon = "ui/icon_lock", .label = "위치"};
 inline constexpr SettingRow kJoySizeRow{.name = "Size", .icon = "ui/joystick_knob", .label = "크기"};
 
 // Alert popup.
@@ -87,28 +79,18 @@ inline constexpr std::string_view kAlertTitle = "알림";
 inline constexpr UiRect kAlertWindowRect{.size = {320.0f, 180.0f}};
 inline constexpr UiRect kAlertTextRect{.position = {0.0f, 6.0f}, .size = {276.0f, 70.0f}};
 inline constexpr TextStyle kAlertTextStyle{.fontSize = 13.0f, .color = UiStyle::kCream};
-inline constexpr UiRect kAlertOkRect{.anchorMin = {0.5f, 0.0f},
-                                     .anchorMax = {0.5f, 0.0f},
-                                     .position = {0.0f, 34.0f},
-                                     .size = {130.0f, 38.0f}};
+inline constexpr UiRect kAlertOkRect{
+    .anchorMin = {0.5f, 0.0f}, .anchorMax = {0.5f, 0.0f}, .position = {0.0f, 34.0f}, .size = {130.0f, 38.0f}};
 inline constexpr std::string_view kAlertOkLabel = "확인";
-inline constexpr UiRect kAlertEventRect{.anchorMin = {0.5f, 0.0f},
-                                        .anchorMax = {0.5f, 0.0f},
-                                        .position = {0.0f, 36.0f},
-                                        .size = {190.0f, 44.0f}};
-inline constexpr UiRect kEventIconRect{.anchorMin = {0.0f, 0.5f},
-                                       .anchorMax = {0.0f, 0.5f},
-                                       .position = {26.0f, 2.0f},
-                                       .size = {26.0f, 26.0f}};
-inline constexpr UiRect kEventTitleRect{.anchorMin = {0.0f, 0.5f},
-                                        .anchorMax = {1.0f, 0.5f},
-                                        .position = {20.0f, 9.0f},
-                                        .size = {-60.0f, 16.0f}};
+inline constexpr UiRect kAlertEventRect{
+    .anchorMin = {0.5f, 0.0f}, .anchorMax = {0.5f, 0.0f}, .position = {0.0f, 36.0f}, .size = {190.0f, 44.0f}};
+inline constexpr UiRect kEventIconRect{
+    .anchorMin = {0.0f, 0.5f}, .anchorMax = {0.0f, 0.5f}, .position = {26.0f, 2.0f}, .size = {26.0f, 26.0f}};
+inline constexpr UiRect kEventTitleRect{
+    .anchorMin = {0.0f, 0.5f}, .anchorMax = {1.0f, 0.5f}, .position = {20.0f, 9.0f}, .size = {-60.0f, 16.0f}};
 inline constexpr TextStyle kEventTitleStyle{.fontSize = 13.0f, .bold = true, .color = UiStyle::kWood};
-inline constexpr UiRect kEventDetailRect{.anchorMin = {0.0f, 0.5f},
-                                         .anchorMax = {1.0f, 0.5f},
-                                         .position = {20.0f, -6.0f},
-                                         .size = {-60.0f, 14.0f}};
+inline constexpr UiRect kEventDetailRect{
+    .anchorMin = {0.0f, 0.5f}, .anchorMax = {1.0f, 0.5f}, .position = {20.0f, -6.0f}, .size = {-60.0f, 14.0f}};
 inline constexpr TextStyle kEventDetailStyle{.fontSize = 11.0f, .color = UiStyle::kWood};
 
 // Back with no popup open asks before leaving the game.

@@ -11,8 +11,6 @@ namespace {
 
 namespace L = LobbyLayout;
 
-std::string Str(std::string_view text) { return std::string(text); }
-
 ButtonStyle RowButtonStyle() {
     return {.image = UiStyle::kSecondaryImage,
             .label = UiStyle::kSecondaryLabel,
@@ -31,28 +29,27 @@ Window BuildWindow(engine::RectTransform& popup, const UiRect& rect, std::string
     engine::RectTransform& window = UiFactory::CreateImage("Window", popup, rect, UiStyle::kPanel)->rectTransform();
     engine::Image* ribbon = UiFactory::CreateImage("Ribbon", window, L::kRibbonRect, UiStyle::kRibbon);
     return {.rect = &window,
-            .title = UiFactory::CreateShadowedText("Title", ribbon->rectTransform(), L::kRibbonTextRect, Str(title),
-                                                   L::kRibbonTextStyle)};
+            .title = UiFactory::CreateText("Title", ribbon->rectTransform(), L::kRibbonTextRect, title,
+                                           L::kRibbonTextStyle)};
 }
 
 float RowY(float firstRowY, int row) { return firstRowY - L::kRowSpacing * static_cast<float>(row); }
 
 engine::Button* BuildCloseButton(engine::RectTransform& window, std::function<void()> close) {
-    engine::Button* button =
-        UiFactory::CreateButton("Close", window, L::kCloseRect,
-                                {.image = UiStyle::kCloseImage, .clickSound = Global::CancelSFXId})
-            .button;
+    engine::Button* button = UiFactory::CreateButton("Close", window, L::kCloseRect,
+                                                     {.image = UiStyle::kCloseImage, .clickSound = Global::CancelSFXId})
+                                 .button;
     button->onClick.AddListener(std::move(close));
     return button;
 }
 
-engine::Text* BuildRow(engine::RectTransform& window, const L::SettingRow& row, float y,
-                       std::function<void()> action) {
-    UiFactory::CreateImage(Str(row.name) + "Icon", window, {.position = {L::kRowIconX, y}, .size = L::kRowIconSize},
+engine::Text* BuildRow(engine::RectTransform& window, const L::SettingRow& row, float y, std::function<void()> action) {
+    UiFactory::CreateImage(std::string(row.name) + "Icon", window,
+                           {.position = {L::kRowIconX, y}, .size = L::kRowIconSize},
                            {.sprite = row.icon, .preserveAspect = true});
-    LabeledButton button = UiFactory::CreateButton(
-        Str(row.name), window, {.position = {L::kRowButtonX, y}, .size = L::kRowButtonSize}, RowButtonStyle(),
-        Str(row.label));
+    LabeledButton button = UiFactory::CreateButton(std::string(row.name), window,
+                                                   {.position = {L::kRowButtonX, y}, .size = L::kRowButtonSize},
+                                                   RowButtonStyle(), row.label);
     button.button->onClick.AddListener(std::move(action));
     return button.label;
 }
@@ -95,22 +92,22 @@ AlertPopup* BuildAlertPopup(engine::RectTransform& canvas) {
     engine::RectTransform* window = frame.rect;
     alert->alertTitle = frame.title;
     alert->alertText = UiFactory::CreateText("Message", *window, L::kAlertTextRect, "", L::kAlertTextStyle);
-    alert->basicButton = UiFactory::CreateButton("OK", *window, L::kAlertOkRect,
-                                                 {.image = UiStyle::kPrimaryImage,
-                                                  .label = UiStyle::kPrimaryLabel,
-                                                  .labelRect = UiStyle::kButtonLabelRect},
-                                                 Str(L::kAlertOkLabel))
-                             .button;
-    engine::Button* event = UiFactory::CreateButton("Event", *window, L::kAlertEventRect,
-                                                    {.image = UiStyle::kPrimaryImage})
-                                .button;
+    alert->basicButton =
+        UiFactory::CreateButton(
+            "OK", *window, L::kAlertOkRect,
+            {.image = UiStyle::kPrimaryImage, .label = UiStyle::kPrimaryLabel, .labelRect = UiStyle::kButtonLabelRect},
+            L::kAlertOkLabel)
+            .button;
+    engine::Button* event =
+        UiFactory::CreateButton("Event", *window, L::kAlertEventRect, {.image = UiStyle::kPrimaryImage}).button;
     engine::RectTransform& eventRect = event->rectTransform();
     alert->eventButton = event;
     alert->eventIcon = UiFactory::CreateImage("Icon", eventRect, L::kEventIconRect, {.preserveAspect = true});
     alert->eventTitle = UiFactory::CreateText("Title", eventRect, L::kEventTitleRect, "", L::kEventTitleStyle);
     alert->eventDetail = UiFactory::CreateText("Detail", eventRect, L::kEventDetailRect, "", L::kEventDetailStyle);
     event->gameObject()->SetActive(false);
-    engine::Button* back = UiFactory::CreateButton("Back", *window, L::kCloseRect, {.image = UiStyle::kCloseImage}).button;
+    engine::Button* back =
+        UiFactory::CreateButton("Back", *window, L::kCloseRect, {.image = UiStyle::kCloseImage}).button;
     alert->BackButton = back;
     alert->backButtonObj = back->gameObject();
     alert->BindButtons();

@@ -29,7 +29,8 @@ engine::Button* BuildCornerButton(engine::RectTransform& parent, const std::stri
     engine::Button* button =
         UiFactory::CreateButton(name, parent, rect, {.image = UiStyle::kPanelSmall, .clickSound = Global::SelectSFXId})
             .button;
-    UiFactory::CreateImage("Icon", button->rectTransform(), L::kCornerIconRect, {.sprite = icon, .preserveAspect = true});
+    UiFactory::CreateImage("Icon", button->rectTransform(), L::kCornerIconRect,
+                           {.sprite = icon, .preserveAspect = true});
     return button;
 }
 
@@ -37,8 +38,9 @@ void BuildHud(engine::RectTransform& canvas, SettingPopup& setting) {
     engine::RectTransform* safeArea = UiFactory::CreateRect("SafeArea", canvas, kStretch);
     safeArea->gameObject()->AddComponent<UISafeAreaManager>();
     CurrencyBar::Build(*safeArea);
-    BuildCornerButton(*safeArea, "Settings", L::kSettingsPosition, L::kSettingsIcon)
-        ->onClick.AddListener([&setting] { setting.gameObject()->SetActive(true); });
+    BuildCornerButton(*safeArea, "Settings", L::kSettingsPosition, L::kSettingsIcon)->onClick.AddListener([&setting] {
+        setting.gameObject()->SetActive(true);
+    });
     engine::Button* community = BuildCornerButton(*safeArea, "Community", L::kCommunityPosition, L::kCommunityIcon);
     auto* links = community->gameObject()->AddComponent<SimpleButtonManager>();
     community->onClick.AddListener([links] { links->ClickedCommunity(); });

@@ -43,6 +43,13 @@ std::string JsonLinesAnalytics::EscapeJson(const std::string& text) {
     return out;
 }
 
+std::string JsonLinesAnalytics::QuoteJson(const std::string& text) {
+    std::string quoted(1, '"');
+    quoted += EscapeJson(text);
+    quoted += '"';
+    return quoted;
+}
+
 void JsonLinesAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
     if (!enabled_) return;
     AppendLine("{\"time\": \"" + Clock::Now().ToString() + "\", \"user_property\": \"" + EscapeJson(name) +
@@ -55,9 +62,10 @@ void JsonLinesAnalytics::LogEvent(const std::string& name, const std::vector<Ana
                        "\", \"parameters\": {";
     for (size_t i = 0; i < parameters.size(); ++i) {
         if (i) json += ", ";
-        json += "\"" + EscapeJson(parameters[i].name) + "\": ";
+        json += QuoteJson(parameters[i].name);
+        json += ": ";
         if (const auto* text = std::get_if<std::string>(&parameters[i].value)) {
-            json += "\"" + EscapeJson(*text) + "\"";
+            json += QuoteJson(*text);
         } else {
             json += std::to_string(std::get<int>(parameters[i].value));
         }

@@ -23,6 +23,7 @@ public:
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
 
     static std::string EscapeJson(const std::string& text);
+    static std::string QuoteJson(const std::string& text);
 
 private:
     void AppendLine(const std::string& line);

@@ -24,10 +24,14 @@ SDL_Color ToSdl(Color c) {
     return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
 }
 
+// Half a texel in from the edges, so filtering never blends in the neighbouring
+// sprite of the page: tiles laid edge to edge then show no seams.
 SDL_FRect PageUv(const PixelRect& rect, const SDL_Surface* page) {
     const float w = static_cast<float>(page->w);
     const float h = static_cast<float>(page->h);
-    return {rect.x / w, rect.y / h, rect.w / w, rect.h / h};
+    const float insetX = rect.w > 1 ? 0.5f : 0.0f;
+    const float insetY = rect.h > 1 ? 0.5f : 0.0f;
+    return {(rect.x + insetX) / w, (rect.y + insetY) / h, (rect.w - 2 * insetX) / w, (rect.h - 2 * insetY) / h};
 }
 
 SDL_FPoint WhiteUv(const PixelRect& white, int pageWidth, int pageHeight) {

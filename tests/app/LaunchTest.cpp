@@ -77,4 +77,26 @@ TEST_F(LaunchTest, BadOptionsAreRejected) {
     }
 }
 
+TEST_F(LaunchTest, ScriptPagesThroughTheTitleIntoTheLobby) {
+    WriteFileBytes(dir / "play.txt",
+                   "frames 5\npress Title/Page0\nframes 3\npress Title/Page1/Panel/Start\nframes 30\n"
+                   "press Lobby/SafeArea/Settings\nframes 5\ndump " + (dir / "tree.json") + "\n");
+    const Launch launch = Run("--script " + (dir / "play.txt") + " " + SaveArgs());
+    ASSERT_EQ(launch.exitCode, 0) << launch.errors;
+    const std::string tree = ReadFileBytes(dir / "tree.json");
+    EXPECT_NE(tree.find("\"scene\": 1"), std::string::npos);
+    EXPECT_NE(tree.find("{\"path\": \"Popups/Setting/Window/Bgm\", \"active\": true"), std::string::npos) << tree;
+}
+
+TEST_F(LaunchTest, ScriptStopsAtAMissingButtonOrAnUnknownCommand) {
+    WriteFileBytes(dir / "missing.txt", "frames 2\npress Title/Nowhere\n");
+    Launch launch = Run("--script " + (dir / "missing.txt") + " " + SaveArgs());
+    EXPECT_EQ(launch.exitCode, 1);
+    EXPECT_NE(launch.errors.find("missing.txt:2:"), std::string::npos) << launch.errors;
+    WriteFileBytes(dir / "unknown.txt", "jump 3\n");
+    launch = Run("--script " + (dir / "unknown.txt") + " " + SaveArgs());
+    EXPECT_EQ(launch.exitCode, 1);
+    EXPECT_NE(launch.errors.find("unknown.txt:1: unknown command 'jump'"), std::string::npos) << launch.errors;
+}
+
 }  // namespace

@@ -56,5 +56,12 @@ if os.path.isdir(os.path.join(ART, "items")):
                 if not os.path.exists(os.path.join(ART, "items", "slot%d" % slot, nm + ".svg")):
                     bad += 1
                     print("items/slot%d/%s.svg: missing" % (slot, nm))
+# every companion pet has its picture (looked up at Idx - 4)
+PETS = 19
+if os.path.isdir(os.path.join(ART, "pets")):
+    for i in range(PETS):
+        if not os.path.exists(os.path.join(ART, "pets", "pet_%d.svg" % i)):
+            bad += 1
+            print("pets/pet_%d.svg: missing" % i)
 print("%d files checked, %d with problems" % (count, bad))
 sys.exit(1 if bad else 0)

@@ -11,7 +11,8 @@ namespace {
 TEST(SceneLoadedListener, HearsEachLoadAfterTheBuilderAndStopsWhenRemoved) {
     World world;
     std::vector<std::string> log;
-    for (int index : {0, 1}) world.RegisterScene(index, [&world, index] { world.CreateObject("Scene" + std::to_string(index)); });
+    for (int index : {0, 1})
+        world.RegisterScene(index, [&world, index] { world.CreateObject("Scene" + std::to_string(index)); });
     const uint64_t id = world.AddSceneLoadedListener([&](int index) {
         const bool built = world.FindByPath("Scene" + std::to_string(index)) != nullptr;
         log.push_back("loaded " + std::to_string(index) + (built ? " after its builder" : " too early"));

@@ -1,0 +1,27 @@
+#pragma once
+// Drives a launched game by pressing buttons the way a player would.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/PressButton.h"
+#include "tests/support/GameHarness.h"
+
+inline ::testing::AssertionResult Press(GameHarness& harness, const std::string& path) {
+    std::string error;
+    if (!engine::PressButton(*harness.world, path, error)) return ::testing::AssertionFailure() << error;
+    harness.Frames(1);
+    return ::testing::AssertionSuccess();
+}
+
+// Launches, lets the start-up routine finish, and pages through the title into the lobby.
+inline ::testing::AssertionResult LaunchIntoLobby(GameHarness& harness) {
+    if (!harness.Launch()) return ::testing::AssertionFailure() << harness.error;
+    harness.Frames(3);
+    for (const char* page : {"Title/Page0", "Title/Page1/Panel/Start"}) {
+        if (auto pressed = Press(harness, page); !pressed) return pressed;
+    }
+    harness.Frames(3);
+    if (harness.world->activeSceneIndex() != 1) return ::testing::AssertionFailure() << "the lobby did not load";
+    return ::testing::AssertionSuccess();
+}
