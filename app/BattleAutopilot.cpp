@@ -5,29 +5,26 @@
 #include <string>
 #include <vector>
 
-#include "battle/EnemyController.h"
+#include "battle/BattleSettings.h"
 #include "battle/GameSceneManager.h"
 #include "battle/JoyStickController.h"
-#include "battle/MagneticAnim.h"
 #include "battle/PlayerController.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/ui/PressButton.h"
 
 namespace {
 
 constexpr float kWanderTurnRate = 0.35f;
 
-struct PanelAnswer {
-    const char* panel;
-    const char* button;
-};
+bool Showing(const engine::ObjectHandle& panel) { return panel && panel->activeInHierarchy(); }
 
-constexpr PanelAnswer kAnswers[] = {
-    {"BattlePopups/LevelUp", "BattlePopups/LevelUp/Window/Skip"},
-    {"BattlePopups/LootBox", "BattlePopups/LootBox/Window/Close"},
-    {"BattlePopups/GameOver", "BattlePopups/GameOver/Window/Continue"},
-};
+void Press(const char* button) {
+    std::string error;
+    engine::PressButton(engine::World::Current(), button, error);
+}
 
 }  // namespace
 
@@ -65,24 +62,24 @@ void BattleAutopilot::Update() {
 }
 
 void BattleAutopilot::AnswerPanels() {
-    engine::World& world = engine::World::Current();
-    for (const PanelAnswer& answer : kAnswers) {
-        if (!world.FindByPath(answer.panel)) continue;
-        std::string error;
-        engine::PressButton(world, answer.button, error);
-    }
+    const GameSceneManager* manager = GameSceneManager::Instance();
+    if (Showing(manager->newItemPopup)) Press("BattlePopups/LevelUp/Window/Skip");
+    if (Showing(manager->lootBox)) Press("BattlePopups/LootBox/Window/Close");
+    if (manager->gameOver && Showing(manager->gameOver->gameObject())) Press("BattlePopups/GameOver/Window/Continue");
 }
 
+// The enemies of the hero's detection ring and the nearest pick-up around it.
 engine::Vec2 BattleAutopilot::Direction() const {
-    const engine::World& world = engine::World::Current();
+    GameSceneManager* manager = GameSceneManager::Instance();
     const engine::Vec2 hero = GameSceneManager::player->transform()->position();
     std::vector<engine::Vec2> enemies;
-    for (const EnemyController* enemy : world.FindObjectsOfType<EnemyController>()) {
-        if (!enemy->isDead) enemies.push_back(enemy->transform()->position());
+    for (const engine::ObjectHandle& enemy : manager->EnemyPos()) {
+        if (enemy) enemies.push_back(enemy->transform().position());
     }
     std::optional<engine::Vec2> nearestGem;
     float nearest = 0.0f;
-    for (const MagneticAnim* pickup : world.FindObjectsOfType<MagneticAnim>()) {
+    for (const engine::Collider2D* pickup :
+         engine::Physics2D::OverlapCircleAll(hero, kGemRadius, 1 << battle_settings::Layer::kPickup)) {
         const engine::Vec2 at = pickup->transform()->position();
         const float sqr = (at - hero).sqrMagnitude();
         if (!nearestGem || sqr < nearest) {

@@ -77,17 +77,6 @@ std::shared_ptr<const AnimatorController> RiderController(const std::string& bod
     return std::make_shared<const AnimatorController>(std::move(controller));
 }
 
-std::shared_ptr<const AnimatorController> SpriteController(float bob) {
-    std::vector<AnimationClip> clips = BodyClips("Sprite", bob);
-    clips.push_back(
-        Clip("Attack_Normal", 0.3f, false, {Curve("Sprite", CurveProperty::PositionX, {{0, 0}, {0.15f, 4}, {0.3f, 0}})}));
-    AnimatorLayer base = BaseLayer();
-    base.states.push_back({.name = "Attack_Normal", .clip = "Attack_Normal"});
-    base.transitions.push_back(BackTo("Attack_Normal", "Idle"));
-    return std::make_shared<const AnimatorController>(
-        AnimatorController{.parameters = {{.name = "Walk"}}, .clips = std::move(clips), .layers = {std::move(base)}});
-}
-
 }  // namespace
 
 std::shared_ptr<const AnimatorController> BattleAnimations::Hero() {
@@ -100,12 +89,8 @@ std::shared_ptr<const AnimatorController> BattleAnimations::Mount() {
     return controller;
 }
 
-std::shared_ptr<const AnimatorController> BattleAnimations::Enemy() {
-    static const auto controller = SpriteController(2.0f);
-    return controller;
-}
-
 std::shared_ptr<const AnimatorController> BattleAnimations::Pet() {
-    static const auto controller = SpriteController(3.0f);
+    static const auto controller = std::make_shared<const AnimatorController>(AnimatorController{
+        .parameters = {{.name = "Walk"}}, .clips = BodyClips("Sprite", 3.0f), .layers = {BaseLayer()}});
     return controller;
 }

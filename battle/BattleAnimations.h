@@ -10,7 +10,6 @@ struct BattleAnimations {
     static std::shared_ptr<const engine::AnimatorController> Hero();
     // The mount with the hero's root seated on it, driven by the mount's animator.
     static std::shared_ptr<const engine::AnimatorController> Mount();
-    // One-sprite figures: enemies and pets, the art under "Sprite".
-    static std::shared_ptr<const engine::AnimatorController> Enemy();
+    // The pet: its art under "Sprite".
     static std::shared_ptr<const engine::AnimatorController> Pet();
 };

@@ -19,11 +19,11 @@
 #include "battle/PopupText.h"
 #include "battle/Projectile.h"
 #include "battle/TargetObjectCheck.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -38,6 +38,7 @@ using engine::Vec2;
 constexpr Vec2 kFeetPivot{0.5f, 0.06f};
 constexpr Vec2 kBarArtSize{128.0f, 14.0f};
 constexpr float kShadowArtWidth = 24.0f;
+constexpr int kShadowSortingLayer = kGroundSortingLayer + 1;
 
 // Which battle layers touch; every other pair among them passes through.
 void SetUpLayers() {
@@ -57,16 +58,17 @@ void SetUpLayers() {
         for (int b : layers) engine::Physics2D::IgnoreLayerCollision(a, b, true);
     }
     for (const auto& [a, b] : touching) engine::Physics2D::IgnoreLayerCollision(a, b, false);
+    // Nothing in the battle is fast enough to tunnel; sub-stepping only costs.
+    engine::PhysicsWorld::Current().SetContinuousPhysics(false);
 }
 
-engine::SpriteRenderer* FieldSprite(GameObject& object, std::string sprite, GameObject& feet, float bias = 0.0f) {
+// One-sprite figures sort by their feet, which the sprite's pivot is.
+engine::SpriteRenderer* FieldSprite(GameObject& object, std::string sprite) {
     auto* renderer = object.AddComponent<engine::SpriteRenderer>();
     renderer->sprite = std::move(sprite);
     renderer->pivot = kFeetPivot;
     renderer->sortingLayer = Sorting::kFigures;
     renderer->ySort = true;
-    renderer->sortAnchor = &feet;
-    renderer->sortBias = bias;
     return renderer;
 }
 
@@ -76,7 +78,7 @@ void AddShadow(GameObject& figure, float width) {
     shadow->transform().localScale = {scale, scale};
     auto* renderer = shadow->AddComponent<engine::SpriteRenderer>();
     renderer->sprite = "battle/shadow";
-    renderer->sortingLayer = kGroundSortingLayer + 1;
+    renderer->sortingLayer = kShadowSortingLayer;
 }
 
 engine::Rigidbody2D* AddBody(GameObject& object, engine::RigidbodyType2D type, float mass = 1.0f) {
@@ -102,12 +104,14 @@ engine::Prefab EnemyPrefab(const EnemyTemplate& look) {
         root.layer = look.layer;
         AddBody(root, engine::RigidbodyType2D::Dynamic);
         AddCircle(root, look.colliderRadius, false);
-        AddShadow(root, look.colliderRadius * 2.4f);
         GameObject* model = engine::CreateObject("Model", &root.transform());
         model->transform().localScale = {look.modelScale, look.modelScale};
         GameObject* picture = engine::CreateObject("Sprite", &model->transform());
-        FieldSprite(*picture, std::string(look.sprite), root)->color = look.color;
-        model->AddComponent<engine::Animator>()->SetController(BattleAnimations::Enemy());
+        engine::SpriteRenderer* art = FieldSprite(*picture, std::string(look.sprite));
+        art->color = look.color;
+        const float shadow = look.colliderRadius * 2.4f / kShadowArtWidth / look.modelScale;
+        art->underlay = engine::Underlay{
+            .sprite = "battle/shadow", .offset = {}, .scale = {shadow, shadow}, .sortingLayer = kShadowSortingLayer};
         auto* enemy = root.AddComponent<EnemyController>();
         enemy->id = look.id;
         enemy->model = model;
@@ -119,6 +123,7 @@ engine::Prefab EnemyPrefab(const EnemyTemplate& look) {
         enemy->SPD = look.editorSPD;
         enemy->isIgnoreKnockBack = look.isIgnoreKnockBack;
         enemy->usesPath = look.layer == Layer::kEnemy;
+        enemy->playAreaRadius = kHero.playAreaRadius;
     };
 }
 
@@ -178,10 +183,9 @@ void BuildPools() {
 // ---- The hero ---------------------------------------------------------------------------
 
 // A sensor of the hero on its own kinematic body, so its contacts stay its own.
-GameObject* Sensor(GameObject& hero, const std::string& name, std::string_view tag) {
+GameObject* Sensor(GameObject& hero, const std::string& name) {
     GameObject* sensor = engine::CreateObject(name, &hero.transform());
     sensor->layer = Layer::kPlayerSensor;
-    if (!tag.empty()) sensor->tag = std::string(tag);
     AddBody(*sensor, engine::RigidbodyType2D::Kinematic);
     return sensor;
 }
@@ -223,12 +227,11 @@ PlayerController* BuildHero() {
     capsule->SetTrigger(true);
     hero->magnetic = capsule;
 
-    GameObject* ring = Sensor(*object, "TargetChecker", {});
+    GameObject* ring = Sensor(*object, "TargetChecker");
     AddCircle(*ring, kHero.targetCheckerRadius, true);
     auto* targets = ring->AddComponent<TargetObjectCheck>();
     targets->tr = object;
     hero->targetChecker = targets;
-    AddCircle(*Sensor(*object, "DistanceChecker", Tag::kDistanceChecker), kHero.distanceCheckerRadius, true);
 
     GameObject* follow = engine::CreateObject("ChasingTarget", &object->transform());
     follow->transform().localPosition = kHero.chasingTargetOffset;

@@ -159,7 +159,6 @@ namespace Tag {
 inline constexpr std::string_view kWeapon = "Weapon";
 inline constexpr std::string_view kEnemy = "Enemy";
 inline constexpr std::string_view kMagnetic = "Magnetic";
-inline constexpr std::string_view kDistanceChecker = "DistanceChecker";
 inline constexpr std::string_view kBlackHoleArea = "BlackHoleArea";
 inline constexpr std::string_view kExplosionDead = "ExplosionDead";
 }  // namespace Tag
@@ -217,7 +216,7 @@ struct EnemyTemplate {
     float modelScale = 1.0f;  // the art faces right; the facing scales mirror it
     float colliderRadius = 8.0f;
     int layer = Layer::kEnemy;
-    int poolCount = 20;
+    int poolCount = 16;  // copies made up front; the pool grows when a wave needs more
     bool invisible = false;
     bool hasWalkFlag = true;
     bool HideAnim = false;
@@ -230,56 +229,56 @@ struct EnemyTemplate {
 inline constexpr engine::Color kTint(float r, float g, float b) { return {r, g, b, 1.0f}; }
 
 inline constexpr std::array<EnemyTemplate, 28> kEnemies{{
-    {.id = 0, .name = "초록 슬라임", .sprite = "enemies/enemy_slime", .colliderRadius = 7, .poolCount = 80},
+    {.id = 0, .name = "초록 슬라임", .sprite = "enemies/enemy_slime", .colliderRadius = 7, .poolCount = 16},
     {.id = 1, .name = "굶주린 박쥐", .sprite = "enemies/enemy_bat", .colliderRadius = 7, .layer = Layer::kFlyingEnemy,
-     .poolCount = 60},
-    {.id = 2, .name = "해골 병사", .sprite = "enemies/enemy_skeleton", .colliderRadius = 8, .poolCount = 60},
-    {.id = 3, .name = "독버섯 괴물", .sprite = "enemies/enemy_mushroom", .colliderRadius = 8, .poolCount = 50},
+     .poolCount = 16},
+    {.id = 2, .name = "해골 병사", .sprite = "enemies/enemy_skeleton", .colliderRadius = 8, .poolCount = 16},
+    {.id = 3, .name = "독버섯 괴물", .sprite = "enemies/enemy_mushroom", .colliderRadius = 8, .poolCount = 16},
     {.id = 4, .name = "떠돌이 들개", .sprite = "enemies/enemy_wolf", .color = kTint(0.85f, 0.7f, 0.55f),
-     .modelScale = 0.9f, .colliderRadius = 9, .poolCount = 50},
-    {.id = 5, .name = "늪지 고블린", .sprite = "enemies/enemy_goblin", .colliderRadius = 8, .poolCount = 50},
+     .modelScale = 0.9f, .colliderRadius = 9, .poolCount = 16},
+    {.id = 5, .name = "늪지 고블린", .sprite = "enemies/enemy_goblin", .colliderRadius = 8, .poolCount = 16},
     {.id = 6, .name = "떠도는 망령", .sprite = "enemies/enemy_ghost", .colliderRadius = 8,
-     .layer = Layer::kFlyingEnemy, .poolCount = 40, .invisible = true},
+     .layer = Layer::kFlyingEnemy, .poolCount = 16, .invisible = true},
     {.id = 7, .name = "묘지 구울", .sprite = "enemies/enemy_goblin", .color = kTint(0.6f, 0.7f, 0.6f),
-     .modelScale = 1.1f, .colliderRadius = 9, .poolCount = 40},
+     .modelScale = 1.1f, .colliderRadius = 9, .poolCount = 16},
     {.id = 8, .name = "오크 전사", .sprite = "enemies/enemy_goblin", .color = kTint(0.7f, 0.9f, 0.6f),
-     .modelScale = 1.25f, .colliderRadius = 10, .poolCount = 40},
+     .modelScale = 1.25f, .colliderRadius = 10, .poolCount = 16},
     {.id = 9, .name = "그림자 늑대", .sprite = "enemies/enemy_wolf", .color = kTint(0.45f, 0.4f, 0.6f),
-     .colliderRadius = 10, .poolCount = 40},
-    {.id = 10, .name = "돌 골렘", .sprite = "enemies/enemy_golem", .colliderRadius = 12, .poolCount = 40,
+     .colliderRadius = 10, .poolCount = 16},
+    {.id = 10, .name = "돌 골렘", .sprite = "enemies/enemy_golem", .colliderRadius = 12, .poolCount = 16,
      .isIgnoreKnockBack = true},
     {.id = 11, .name = "저주받은 기사", .sprite = "enemies/enemy_skeleton", .color = kTint(0.55f, 0.5f, 0.75f),
-     .modelScale = 1.2f, .colliderRadius = 10, .poolCount = 40},
-    {.id = 12, .name = "화염 임프", .sprite = "enemies/enemy_imp", .colliderRadius = 8, .poolCount = 40},
+     .modelScale = 1.2f, .colliderRadius = 10, .poolCount = 16},
+    {.id = 12, .name = "화염 임프", .sprite = "enemies/enemy_imp", .colliderRadius = 8, .poolCount = 16},
     {.id = 13, .name = "뼈 비룡", .sprite = "enemies/enemy_bat", .color = kTint(0.9f, 0.88f, 0.8f),
-     .modelScale = 1.5f, .colliderRadius = 11, .layer = Layer::kFlyingEnemy, .poolCount = 40},
+     .modelScale = 1.5f, .colliderRadius = 11, .layer = Layer::kFlyingEnemy, .poolCount = 16},
     {.id = 14, .name = "심연의 눈", .sprite = "enemies/enemy_ghost", .color = kTint(0.7f, 0.45f, 0.9f),
-     .modelScale = 1.2f, .colliderRadius = 10, .layer = Layer::kFlyingEnemy, .poolCount = 40},
+     .modelScale = 1.2f, .colliderRadius = 10, .layer = Layer::kFlyingEnemy, .poolCount = 16},
     {.id = 15, .name = "슬라임 왕", .sprite = "enemies/boss_mid_0", .modelScale = 0.6f, .colliderRadius = 18,
-     .poolCount = 2},
+     .poolCount = 1},
     {.id = 16, .name = "해골 군주", .sprite = "enemies/boss_final_0", .modelScale = 0.55f, .colliderRadius = 22,
-     .poolCount = 2},
+     .poolCount = 1},
     {.id = 17, .name = "가시 멧돼지", .sprite = "enemies/enemy_wolf", .color = kTint(0.75f, 0.5f, 0.4f),
-     .colliderRadius = 10, .poolCount = 40},
-    {.id = 18, .name = "맹독 거미", .sprite = "enemies/enemy_spider", .colliderRadius = 10, .poolCount = 40},
+     .colliderRadius = 10, .poolCount = 16},
+    {.id = 18, .name = "맹독 거미", .sprite = "enemies/enemy_spider", .colliderRadius = 10, .poolCount = 16},
     {.id = 19, .name = "흡혈 박쥐", .sprite = "enemies/enemy_bat", .color = kTint(1.0f, 0.5f, 0.5f),
-     .modelScale = 1.15f, .colliderRadius = 8, .layer = Layer::kFlyingEnemy, .poolCount = 40},
+     .modelScale = 1.15f, .colliderRadius = 8, .layer = Layer::kFlyingEnemy, .poolCount = 16},
     {.id = 20, .name = "독안개 마녀", .sprite = "enemies/boss_mid_1", .modelScale = 0.6f, .colliderRadius = 18,
-     .poolCount = 4},
+     .poolCount = 1},
     {.id = 21, .name = "오우거 족장", .sprite = "enemies/boss_final_1", .modelScale = 0.55f, .colliderRadius = 22,
-     .poolCount = 4},
+     .poolCount = 1},
     {.id = 22, .name = "광전사 오우거", .sprite = "enemies/enemy_golem", .color = kTint(1.0f, 0.6f, 0.5f),
-     .modelScale = 1.1f, .colliderRadius = 12, .poolCount = 30},
+     .modelScale = 1.1f, .colliderRadius = 12, .poolCount = 16},
     {.id = 23, .name = "유령 기사", .sprite = "enemies/enemy_ghost", .color = kTint(0.6f, 0.8f, 1.0f),
-     .modelScale = 1.25f, .colliderRadius = 10, .layer = Layer::kFlyingEnemy, .poolCount = 30},
+     .modelScale = 1.25f, .colliderRadius = 10, .layer = Layer::kFlyingEnemy, .poolCount = 16},
     {.id = 24, .name = "타락한 천사", .sprite = "enemies/enemy_imp", .color = kTint(0.85f, 0.85f, 1.0f),
-     .modelScale = 1.2f, .colliderRadius = 9, .layer = Layer::kFlyingEnemy, .poolCount = 30},
+     .modelScale = 1.2f, .colliderRadius = 9, .layer = Layer::kFlyingEnemy, .poolCount = 16},
     {.id = 25, .name = "공허의 사도", .sprite = "enemies/enemy_ghost", .color = kTint(0.45f, 0.3f, 0.6f),
-     .modelScale = 1.3f, .colliderRadius = 10, .poolCount = 30},
+     .modelScale = 1.3f, .colliderRadius = 10, .poolCount = 16},
     {.id = 26, .name = "서리 거인", .sprite = "enemies/boss_mid_2", .modelScale = 0.6f, .colliderRadius = 18,
-     .poolCount = 4},
+     .poolCount = 1},
     {.id = 27, .name = "황혼의 군주", .sprite = "enemies/boss_final_3", .modelScale = 0.55f, .colliderRadius = 22,
-     .poolCount = 4},
+     .poolCount = 1},
 }};
 
 // ---- Drops and effects besides the shared ones ---------------------------------------
@@ -343,7 +342,7 @@ struct HeroSettings {
     float mass = 5.0f;
     engine::Vec2 magneticRange{60.0f, 1.0f};
     float targetCheckerRadius = 170.0f;
-    float distanceCheckerRadius = 520.0f;
+    float playAreaRadius = 520.0f;  // enemies further away are brought back to the spawn edge
     AttackRoot onFoot;
     AttackRoot mounted;
     engine::Vec2 saddle;  // hero feet on the mount, from the mount's feet
@@ -360,7 +359,7 @@ inline constexpr HeroSettings kHero{
     .mass = 5.0f,
     .magneticRange = {60.0f, 1.0f},
     .targetCheckerRadius = 170.0f,
-    .distanceCheckerRadius = 520.0f,
+    .playAreaRadius = 520.0f,
     .onFoot = {.position = {0.0f, 14.0f}, .scale = 0.16f, .boxSize = {1.0f, 1.0f}},
     .mounted = {.position = {0.0f, 22.0f}, .scale = 0.16f, .boxSize = {1.0f, 1.0f}},
     .saddle = {-2.0f, 15.5f},

@@ -12,14 +12,12 @@
 #include "battle/PathGrid.h"
 #include "battle/PlayerController.h"
 #include "battle/PopupText.h"
-#include "battle/ScreenBounds.h"
 #include "battle/SpawnSchedule.h"
 #include "battle/TargetObjectCheck.h"
 #include "core/AppManager.h"
 #include "core/Formula.h"
 #include "core/Global.h"
 #include "core/SoundManager.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/path/PathRequester.h"
@@ -67,9 +65,7 @@ void Play(int sound) { SoundManager::Instance()->PlaySFX(sound); }
 
 }  // namespace
 
-bool EnemyController::IsBattleBoss() const {
-    return SpawnSchedule::IsBattleBoss({.SpawnDiff = SpawnDiff, .Grade = Grade}, Manager()->Difficult);
-}
+bool EnemyController::IsBattleBoss() const { return SpawnDiff == Manager()->Difficult && Grade > 0; }
 
 bool EnemyController::IsFinalBossOfBattle() const {
     return SpawnDiff == Manager()->Difficult && Grade == SpawnSchedule::kFinalBossGrade;
@@ -81,8 +77,8 @@ void EnemyController::Awake() {
     body_ = gameObject()->GetComponent<engine::Rigidbody2D>();
     collider_ = gameObject()->GetComponent<engine::CircleCollider2D>();
     if (model) {
-        animator_ = model->GetComponent<engine::Animator>();
         model->GetComponentsInChildren(sprites_, true);
+        if (!sprites_.empty()) motion_.Bind(*sprites_.front()->gameObject());
     }
     if (usesPath && Manager()->pathGrid) {
         pathRequester_ = std::make_unique<engine::PathRequester>(Manager()->pathGrid->scheduler());
@@ -101,10 +97,16 @@ void EnemyController::OnEnable() {
 void EnemyController::OnDisable() {
     if (pathRequester_) pathRequester_->Cancel();
     touching_.clear();
+    queueFront_.reset();
     isHit = false;
 }
 
 void EnemyController::Start() { FirstSetUp(); }
+
+void EnemyController::Update() {
+    if (queueFront_) WaitInQueue();
+    motion_.Advance(engine::Time::deltaTime);
+}
 
 void EnemyController::FirstSetUp() {
     LoadRow(Manager()->Enemies.at(static_cast<size_t>(id)));
@@ -185,10 +187,7 @@ engine::Routine EnemyController::Activation() {
     SPD = defaultSPD;
     defaultColor = invisible ? engine::Color::Clear() : engine::Color::Black();
     SetSpritesColor(defaultColor);
-    if (animator_) {
-        animator_->SetEnabled(true);
-        animator_->speed = 1.0f;
-    }
+    motion_.Reset();
     SetWalk(true);
     if (pathRequester_) checkPathCo = StartRoutine(CheckPath());
     const float heroLootProb = Hero() ? Hero()->AddLootProb : 0.0f;
@@ -230,11 +229,11 @@ engine::Routine EnemyController::Movement() {
             if (body_) body_->SetVelocity({});
         } else if (Hero()) {
             TryQueueBehindStopped();
-            pos = transform()->position();
             const engine::Vec2 hero = Hero()->transform()->position();
-            if (sprites_.empty() || ScreenBounds::IsVisible(*sprites_.front())) {
-                FaceToward((hero - pos).normalized());
-            }
+            ReturnIfStrayed(hero);
+            pos = BodyPosition();
+            // Turning only while on screen, as the art is seen, would look the same.
+            FaceToward(hero - pos);
             if (isInBlackHole) {
                 if (body_) {
                     body_->SetVelocity({});
@@ -262,6 +261,12 @@ engine::Vec2 EnemyController::StepDirection(engine::Vec2 hero) {
     return (hero - pos).normalized();
 }
 
+// Leaving the play area around the hero brings the enemy back onto the spawn edge.
+void EnemyController::ReturnIfStrayed(engine::Vec2 hero) {
+    if (!body_ || !body_->simulated()) return;
+    if ((BodyPosition() - hero).sqrMagnitude() > playAreaRadius * playAreaRadius) Manager()->SpawnPos(*transform());
+}
+
 void EnemyController::FaceToward(engine::Vec2 facing) {
     if (model) model->transform().localScale = facing.x < 0.0f ? left : right;
 }
@@ -282,7 +287,7 @@ engine::Routine EnemyController::Attack() {
                 appearCo = StartRoutine(FadeIn());
             }
             if (hasAttackAnimation) {
-                if (animator_) animator_->Play("Attack_Normal", -1, 0.0f);
+                motion_.Play(EnemyMotion::Move::Attack);
                 co_await engine::Seconds{kAttackWindupSeconds};
             }
             HitPlayer();
@@ -312,6 +317,7 @@ void EnemyController::OnCollisionExit2D(const engine::Collision2D& collision) {
 
 // A moving enemy touching a stopped one waits behind it.
 void EnemyController::TryQueueBehindStopped() {
+    if (queueFront_) return;
     for (const engine::Ref<EnemyController>& other : touching_) {
         if (!other || !other->pauseMove || other->isDead) continue;
         StopRoutine(attackCo);
@@ -320,20 +326,19 @@ void EnemyController::TryQueueBehindStopped() {
             body_->SetVelocity({});
             body_->Sleep();
         }
-        StopRoutine(queueCo);
-        queueCo = StartRoutine(Queue(other->gameObject()));
+        queueFront_ = other;
         return;
     }
 }
 
-engine::Routine EnemyController::Queue(engine::ObjectHandle front) {
-    for (;;) {
-        co_await engine::Seconds{0.01f};
-        const auto* enemy = front ? front->GetComponent<EnemyController>() : nullptr;
-        const bool gone = !front || !front->activeInHierarchy() || !enemy || enemy->isDead;
-        const float sqrDistance = gone ? 100.0f : (front->transform().position() - BodyPosition()).sqrMagnitude();
-        if (sqrDistance > kQueueReleaseSqrDistance) break;
-    }
+// Checked each frame while queued: once the enemy in front has moved off (or died),
+// this one wakes and walks and attacks again.
+void EnemyController::WaitInQueue() {
+    const EnemyController* front = queueFront_.get();
+    const bool gone = !front || !front->isActiveAndEnabled() || front->isDead;
+    const float sqrDistance = gone ? 100.0f : (front->BodyPosition() - BodyPosition()).sqrMagnitude();
+    if (sqrDistance <= kQueueReleaseSqrDistance) return;
+    queueFront_.reset();
     if (body_) body_->WakeUp();
     pauseMove = false;
     attackCo = StartRoutine(Attack());
@@ -357,7 +362,7 @@ engine::Routine EnemyController::Hitting(float dmg, bool ignoreDEF) {
     }
     pauseMove = true;
     SetWalk(false);
-    if (animator_) animator_->Play("Hit", -1, 0.0f);
+    motion_.Play(EnemyMotion::Move::Hit);
     damage = ignoreDEF ? dmg : Defence::Apply(dmg, DEF);
     PlayerController* hero = Hero();
     CriticalProb = engine::Random::Range(0, 101);
@@ -440,8 +445,6 @@ void EnemyController::OnTriggerExit2D(engine::Collider2D* other) {
         if (Hero()) direction = StepDirection(Hero()->transform()->position());
     } else if (other->CompareTag(Tag::kExplosionDead)) {
         isExplosionDead = false;
-    } else if (other->CompareTag(Tag::kDistanceChecker) && body_ && body_->simulated()) {
-        Manager()->SpawnPos(*transform());
     }
 }
 
@@ -493,7 +496,7 @@ engine::Routine EnemyController::Freezing() {
     debuffDamage = true;
     SetSpritesColor(freezeColor);
     pauseMove = isFreezing = true;
-    if (animator_) animator_->speed = 0.0f;
+    motion_.speed = 0.0f;
     DropAt(Pool::kFreezingEffect, transform()->position());
     co_await engine::Seconds{kFreezeSeconds};
     if (Hp > 0.0f) {
@@ -501,7 +504,7 @@ engine::Routine EnemyController::Freezing() {
         SetWalk(true);
     }
     debuffDamage = false;
-    if (animator_) animator_->speed = 1.0f;
+    motion_.speed = 1.0f;
     SetSpritesColor(defaultColor);
 }
 
@@ -514,7 +517,7 @@ engine::Routine EnemyController::BurnTint() {
 }
 
 void EnemyController::InSlow() {
-    if (animator_) animator_->speed = 0.5f;
+    motion_.speed = 0.5f;
     SPD *= kSlowFactor;
     SetSpritesColor(slowColor);
     SubDamage("슬로우", {1.0f, 0.0f, 1.0f, 1.0f}, transform()->position());
@@ -527,7 +530,7 @@ void EnemyController::OutSlow() {
 
 engine::Routine EnemyController::DelaySlow() {
     co_await engine::Seconds{1.0f};
-    if (animator_) animator_->speed = 1.0f;
+    motion_.speed = 1.0f;
     SPD = defaultSPD;
     SetSpritesColor(defaultColor);
 }
@@ -546,13 +549,13 @@ engine::Routine EnemyController::Dead() {
     SetPhysics(false);
     StopRoutine(attackCo);
     StopRoutine(moveCo);
-    StopRoutine(queueCo);
+    queueFront_.reset();
     Drop();
     deadTime = 1.0f;
     Manager()->CountingKillEnemy(id);
     while (deadTime > 0.0f) {
         deadTime -= engine::Time::deltaTime * kDeathFadeRate;
-        if (deadTime < 0.6f && animator_) animator_->SetEnabled(false);
+        if (deadTime < 0.6f) motion_.enabled = false;
         if (!HideAnim) {
             SetSpritesColor(defaultColor);
             SetSpritesAlpha(std::max(deadTime, 0.0f));
@@ -613,7 +616,7 @@ void EnemyController::SetSpritesAlpha(float alpha) {
 }
 
 void EnemyController::SetWalk(bool walk) {
-    if (hasWalkFlag && animator_) animator_->SetBool("Walk", walk);
+    if (hasWalkFlag) motion_.SetWalk(walk);
 }
 
 void EnemyController::StopFades() {

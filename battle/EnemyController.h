@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/DebuffType.h"
+#include "battle/EnemyMotion.h"
 #include "core/records/CharStat.h"
 #include "engine/math/Vec2.h"
 #include "engine/path/PathRequester.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-class Animator;
 class CircleCollider2D;
 class Rigidbody2D;
 class SpriteRenderer;
@@ -52,6 +52,8 @@ public:
     engine::Vec2 left{-1.0f, 1.0f};
     engine::Vec2 right{1.0f, 1.0f};
     bool usesPath = false;
+    // Beyond this distance from the hero the enemy has left the play area.
+    float playAreaRadius = 520.0f;
 
     // Stats.
     std::string Name;
@@ -122,6 +124,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnTriggerStay2D(engine::Collider2D* other) override;
@@ -149,7 +152,6 @@ private:
     engine::Routine Hitting(float dmg, bool ignoreDEF);
     engine::Routine KnockBack();
     engine::Routine Dead();
-    engine::Routine Queue(engine::ObjectHandle front);
     engine::Routine FadeIn();
     engine::Routine FadeOut();
     engine::Routine Stun(float maintain);
@@ -160,8 +162,10 @@ private:
     void OnPathComplete(const engine::PathResult& result);
     engine::Vec2 StepDirection(engine::Vec2 hero);
     void FaceToward(engine::Vec2 facing);
+    void ReturnIfStrayed(engine::Vec2 hero);
     void HitPlayer();
     void TryQueueBehindStopped();
+    void WaitInQueue();
     void ShowDamageText(bool critical, bool instantKill);
     void Drop();
     void DropAt(std::string_view pool, engine::Vec2 at);
@@ -176,10 +180,11 @@ private:
 
     engine::Rigidbody2D* body_ = nullptr;
     engine::CircleCollider2D* collider_ = nullptr;
-    engine::Animator* animator_ = nullptr;
+    EnemyMotion motion_;
     std::vector<engine::SpriteRenderer*> sprites_;
     std::unique_ptr<engine::PathRequester> pathRequester_;
     std::vector<engine::Ref<EnemyController>> touching_;
+    engine::Ref<EnemyController> queueFront_;
     BaseStats base_;
     float pendingFortify_ = 0.0f;
     bool setUp_ = false;
@@ -196,6 +201,5 @@ private:
     engine::RoutineHandle freezingCo;
     engine::RoutineHandle stunEffectCo;
     engine::RoutineHandle DelaySlowCo;
-    engine::RoutineHandle queueCo;
     engine::RoutineHandle burnCo;
 };

@@ -1,6 +1,7 @@
 #include "battle/GameSceneManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -135,11 +136,20 @@ std::string GameSceneManager::ClockLabel() const {
 engine::Routine GameSceneManager::BattleClock() {
     for (;;) {
         if (!isPause) Sec += engine::Time::deltaTime;
-        SetText(Timer, ClockLabel());
+        ShowClock();
         if (Sec >= kSecondsPerMinute) AddClockMinute();
         if (Global::isTestPlay) FrameCount();
         co_await engine::NextFrame{};
     }
+}
+
+// The label changes once a second; rebuilding its text every frame would show the same.
+void GameSceneManager::ShowClock() {
+    const int shownSecond = static_cast<int>(std::lround(Sec));
+    if (Min == shownMinute_ && shownSecond == shownSecond_) return;
+    shownMinute_ = Min;
+    shownSecond_ = shownSecond;
+    SetText(Timer, ClockLabel());
 }
 
 void GameSceneManager::AddClockMinute() {

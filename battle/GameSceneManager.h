@@ -205,6 +205,7 @@ private:
     void PrepareBattle();
     void RefreshExpView();
     void AddClockMinute();
+    void ShowClock();
     std::string ClockLabel() const;
     engine::Routine BattleClock();
     engine::Routine SpawnEnemy();
@@ -221,6 +222,8 @@ private:
     void FillResultTexts();
 
     bool resultShown_ = false;
+    int shownMinute_ = -1;
+    int shownSecond_ = -1;
     engine::RoutineHandle damageFlashCo_;
     inline static engine::Ref<GameSceneManager> instance;
 };

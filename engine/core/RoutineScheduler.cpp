@@ -92,6 +92,8 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     entry->owner = owner;
     entry->stack.push_back(handle);
     Entry& started = *entry;
+    byId_.emplace(started.id, &started);
+    byOwner_.emplace(owner, &started);
     entries_.push_back(std::move(entry));
     Resume(started);
     return started.dead ? RoutineHandle{} : RoutineHandle{started.id};
@@ -102,6 +104,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
 void RoutineScheduler::Resume(Entry& entry) {
     Entry* previous = current_;
     current_ = &entry;
+    CountWait(entry, -1);
     entry.running = true;
     entry.wait = Wait::None;
     entry.condition = nullptr;
@@ -117,10 +120,22 @@ void RoutineScheduler::Resume(Entry& entry) {
              !entry.stack.back().done());
     entry.running = false;
     current_ = previous;
-    if (entry.stopped || entry.stack.empty()) Finish(entry);
+    if (entry.stopped || entry.stack.empty()) {
+        entry.wait = Wait::None;  // set during this run, never counted
+        Finish(entry);
+    } else {
+        CountWait(entry, +1);
+    }
+}
+
+void RoutineScheduler::CountWait(const Entry& entry, int change) {
+    if (entry.wait == Wait::FixedStep) fixedStepWaiters_ += change;
+    if (entry.wait == Wait::EndOfFrame) endOfFrameWaiters_ += change;
 }
 
 void RoutineScheduler::Finish(Entry& entry) {
+    CountWait(entry, -1);
+    entry.wait = Wait::None;
     for (auto it = entry.stack.rbegin(); it != entry.stack.rend(); ++it) it->destroy();
     entry.stack.clear();
     entry.condition = nullptr;
@@ -128,10 +143,8 @@ void RoutineScheduler::Finish(Entry& entry) {
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle handle) const {
-    for (auto& entry : entries_) {
-        if (entry->id == handle.id && !entry->dead) return entry.get();
-    }
-    return nullptr;
+    const auto found = byId_.find(handle.id);
+    return found != byId_.end() && !found->second->dead ? found->second : nullptr;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
@@ -142,10 +155,12 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(const Behaviour* owner) {
-    for (auto& entry : entries_) {
-        if (entry->owner != owner || entry->dead) continue;
-        entry->stopped = true;
-        if (!entry->running) Finish(*entry);
+    const auto [first, last] = byOwner_.equal_range(owner);
+    for (auto it = first; it != last; ++it) {
+        Entry& entry = *it->second;
+        if (entry.dead) continue;
+        entry.stopped = true;
+        if (!entry.running) Finish(entry);
     }
 }
 
@@ -176,15 +191,31 @@ void RoutineScheduler::ResumeFrameWaits() {
 }
 
 void RoutineScheduler::ResumeFixedStepWaits() {
+    if (fixedStepWaiters_ == 0) return;
     ResumeWhere([](const Entry& e) { return e.wait == Wait::FixedStep; });
 }
 
 void RoutineScheduler::ResumeEndOfFrameWaits() {
+    if (endOfFrameWaiters_ == 0) return;
     ResumeWhere([](const Entry& e) { return e.wait == Wait::EndOfFrame; });
 }
 
+void RoutineScheduler::Forget(const Entry& entry) {
+    byId_.erase(entry.id);
+    const auto [first, last] = byOwner_.equal_range(entry.owner);
+    for (auto it = first; it != last; ++it) {
+        if (it->second == &entry) {
+            byOwner_.erase(it);
+            return;
+        }
+    }
+}
+
 void RoutineScheduler::Sweep() {
-    std::erase_if(entries_, [](const auto& e) { return e->dead; });
+    std::erase_if(entries_, [this](const auto& e) {
+        if (e->dead) Forget(*e);
+        return e->dead;
+    });
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -57,7 +58,16 @@ private:
     void ResumeWhere(bool (*due)(const Entry&));
     void Sweep();
 
+    void Forget(const Entry& entry);
+    void CountWait(const Entry& entry, int change);
+
     std::vector<std::unique_ptr<Entry>> entries_;
+    // Lookups by handle and by owner stay cheap with thousands of routines running.
+    std::unordered_map<uint64_t, Entry*> byId_;
+    std::unordered_multimap<const Behaviour*, Entry*> byOwner_;
+    // Routines waiting for a fixed step or the end of the frame: passes with none are skipped.
+    int fixedStepWaiters_ = 0;
+    int endOfFrameWaiters_ = 0;
     uint64_t nextId_ = 1;
     inline static Entry* current_ = nullptr;
 };

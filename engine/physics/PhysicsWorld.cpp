@@ -116,6 +116,8 @@ void PhysicsWorld::FixedStep(float deltaTime) {
     DeliverEvents();
 }
 
+void PhysicsWorld::SetContinuousPhysics(bool on) { box2d_->SetContinuousPhysics(on); }
+
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (!LayerMatrix::IsValid(a) || !LayerMatrix::IsValid(b) || layers_.Collides(a, b) != ignore) return;
     layers_.SetIgnore(a, b, ignore);

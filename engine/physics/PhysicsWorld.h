@@ -44,6 +44,10 @@ public:
 
     void FixedStep(float deltaTime) override;
 
+    // Sub-stepping against fast tunnelling, on by default; worlds of slow bodies can
+    // save its cost.
+    void SetContinuousPhysics(bool on);
+
     void IgnoreLayerCollision(int a, int b, bool ignore);
     bool GetIgnoreLayerCollision(int a, int b) const;
 

@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include <array>
 #include <variant>
 
 #include "engine/render/Camera2D.h"
@@ -94,7 +95,11 @@ void RenderSystem::DrawSprites() {
     if (const Camera2D* camera = Camera2D::main()) {
         renderer_.SetCamera({camera->gameObject()->transform().position(), camera->orthographicSize});
     }
-    for (const SpriteRenderer* sprite : SpriteRenderer::Visible()) renderer_.DrawSprite(sprite->MakeDraw());
+    std::array<SpriteDraw, 2> draws;
+    for (const SpriteRenderer* sprite : SpriteRenderer::Visible()) {
+        const int count = sprite->MakeDraws(draws);
+        for (int i = 0; i < count; ++i) renderer_.DrawSprite(draws[static_cast<size_t>(i)]);
+    }
     for (const TextRenderer* label : TextRenderer::Visible()) renderer_.DrawText(label->MakeDraw());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/Services.h"
 #include "engine/render/Renderer.h"
@@ -38,14 +39,24 @@ void SpriteRenderer::OnEnable() { visible_.push_back(this); }
 
 void SpriteRenderer::OnDisable() { std::erase(visible_, this); }
 
-SpriteDraw SpriteRenderer::MakeDraw() const {
-    const Transform& t = gameObject()->transform();
+SpriteId SpriteRenderer::ResolvedName::Resolve(const std::string& wanted) {
+    const Renderer* renderer = Services::renderer;
+    if (!renderer) return {};
+    if (renderer != by || wanted != name) {
+        id = renderer->FindSprite(wanted);
+        name = wanted;
+        by = renderer;
+    }
+    return id;
+}
+
+SpriteDraw SpriteRenderer::MakeDraw(const WorldPose& pose) const {
     SpriteDraw draw;
-    draw.sprite = Services::renderer ? Services::renderer->FindSprite(sprite) : SpriteId{};
+    draw.sprite = resolved_.Resolve(sprite);
     draw.space = Space::World;
-    draw.position = t.position();
-    draw.rotation = t.rotation();
-    draw.scale = t.lossyScale();
+    draw.position = pose.position;
+    draw.rotation = pose.rotation;
+    draw.scale = pose.scale;
     draw.flipX = flipX;
     draw.pivot = pivot;
     draw.color = color;
@@ -54,6 +65,21 @@ SpriteDraw SpriteRenderer::MakeDraw() const {
     const float sortY = (sortAnchor ? sortAnchor->transform().position().y : draw.position.y) - sortBias;
     draw.sort = {sortingLayer, sortingOrder, ySort ? std::optional<float>(sortY) : std::nullopt};
     return draw;
+}
+
+int SpriteRenderer::MakeDraws(std::array<SpriteDraw, 2>& out) const {
+    const WorldPose pose = gameObject()->transform().worldPose();
+    out[0] = MakeDraw(pose);
+    if (!underlay) return 1;
+    SpriteDraw& under = out[1];
+    under = {};
+    under.sprite = resolvedUnderlay_.Resolve(underlay->sprite);
+    under.space = Space::World;
+    under.position = pose.position + underlay->offset;
+    under.scale = {std::abs(pose.scale.x) * underlay->scale.x, std::abs(pose.scale.y) * underlay->scale.y};
+    under.color = {1.0f, 1.0f, 1.0f, color.a};
+    under.sort = {underlay->sortingLayer, 0, std::nullopt};
+    return 2;
 }
 
 }  // namespace engine

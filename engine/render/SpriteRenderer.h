@@ -1,6 +1,8 @@
 #pragma once
 // Draws one sprite at its object's transform. The outline is driven through the
 // material-style properties "_Outline" (0/1), "_OutlineColor" and "_OutlineSize".
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +12,20 @@
 #include "engine/render/DrawCommands.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
+
+class Renderer;
+
+// A second picture drawn with a sprite at its position plus `offset`, unturned and
+// unmirrored, on its own sorting layer: a figure's ground shadow, at no extra object.
+struct Underlay {
+    std::string sprite;
+    Vec2 offset;
+    Vec2 scale{1.0f, 1.0f};
+    int sortingLayer = 0;
+};
 
 class SpriteRenderer : public Behaviour, public AnimatedPropertyTarget {
 public:
@@ -28,6 +42,7 @@ public:
     ObjectHandle sortAnchor;
     float sortBias = 0.0f;
     Outline outline;
+    std::optional<Underlay> underlay;
 
     void SetFloat(std::string_view property, float value);
     void SetColor(std::string_view property, Color value);
@@ -41,11 +56,25 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    SpriteDraw MakeDraw() const;
+    // The sprite's draw and then the underlay's, when there is one; returns how many.
+    int MakeDraws(std::array<SpriteDraw, 2>& out) const;
     static const std::vector<SpriteRenderer*>& Visible() { return visible_; }
 
 private:
+    // The last name looked up and what it gave, so a frame costs a compare, not a hash.
+    struct ResolvedName {
+        std::string name;
+        SpriteId id;
+        const Renderer* by = nullptr;
+
+        SpriteId Resolve(const std::string& wanted);
+    };
+
+    SpriteDraw MakeDraw(const WorldPose& pose) const;
+
     inline static std::vector<SpriteRenderer*> visible_;
+    mutable ResolvedName resolved_;
+    mutable ResolvedName resolvedUnderlay_;
 };
 
 }  // namespace engine

@@ -48,6 +48,37 @@ void Transform::SetRotation(float worldDegrees) {
 
 Vec2 Transform::lossyScale() const { return parent_ ? Scale(parent_->lossyScale(), localScale) : localScale; }
 
+// The local-to-world map as columns: where the local x and y axes and the origin land.
+struct Transform::Affine {
+    Vec2 x{1.0f, 0.0f};
+    Vec2 y{0.0f, 1.0f};
+    Vec2 origin;
+
+    Vec2 Apply(Vec2 v) const { return origin + x * v.x + y * v.y; }
+    Vec2 ApplyLinear(Vec2 v) const { return x * v.x + y * v.y; }
+};
+
+Transform::Affine Transform::WorldAffine(WorldPose& pose) const {
+    Affine up;
+    if (parent_) {
+        up = parent_->WorldAffine(pose);
+    } else {
+        pose = {};
+    }
+    const Affine local{Rotate({localScale.x, 0.0f}, localRotation), Rotate({0.0f, localScale.y}, localRotation),
+                       localPosition};
+    pose.position = up.Apply(localPosition);
+    pose.rotation += localRotation;
+    pose.scale = Scale(pose.scale, localScale);
+    return {up.ApplyLinear(local.x), up.ApplyLinear(local.y), pose.position};
+}
+
+WorldPose Transform::worldPose() const {
+    WorldPose pose;
+    WorldAffine(pose);
+    return pose;
+}
+
 void Transform::DetachFromParent() {
     if (!parent_) return;
     std::erase(parent_->children_, this);

@@ -8,6 +8,13 @@ namespace engine {
 
 class GameObject;
 
+// Where an object is in the world, all at once.
+struct WorldPose {
+    Vec2 position;
+    float rotation = 0.0f;
+    Vec2 scale{1.0f, 1.0f};
+};
+
 // Position, z rotation (degrees) and scale relative to the parent.
 class Transform {
 public:
@@ -26,6 +33,8 @@ public:
     float rotation() const;
     void SetRotation(float worldDegrees);
     Vec2 lossyScale() const;
+    // position(), rotation() and lossyScale() in one walk up the parents.
+    WorldPose worldPose() const;
     void Translate(Vec2 delta) { SetPosition(position() + delta); }
 
     Vec2 TransformPoint(Vec2 local) const;
@@ -47,6 +56,8 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    struct Affine;
+    Affine WorldAffine(WorldPose& pose) const;
     void DetachFromParent();
 
     GameObject& owner_;

@@ -1,8 +1,20 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+
+void Canvas::OnEnable() { enabled_.push_back(this); }
+
+void Canvas::OnDisable() { std::erase(enabled_, this); }
+
+std::vector<Canvas*> Canvas::Enabled() {
+    std::vector<Canvas*> canvases = enabled_;
+    std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) { return a->sequence_ < b->sequence_; });
+    return canvases;
+}
 
 RectTransform& Canvas::rectTransform() { return RectTransform::Of(*gameObject()); }
 

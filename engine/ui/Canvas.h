@@ -3,6 +3,9 @@
 // overlay. Every canvas covers the 640x360 reference area, whatever its Transform says;
 // the renderer scales that area to the window. Higher sortingOrder draws later and
 // receives pointers first.
+#include <cstdint>
+#include <vector>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/RectTransform.h"
 
@@ -22,6 +25,11 @@ public:
     void Awake() override {
         if (isRootCanvas()) FitToScreen();
     }
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The enabled canvases, in the order they were created.
+    static std::vector<Canvas*> Enabled();
 
     // Canvas space is y up with the origin bottom-left; draw space (the draw list and
     // the pointer input) is y down with the origin top-left.
@@ -30,6 +38,12 @@ public:
     static constexpr Rect ToDrawSpace(const Rect& canvasRect) {
         return {canvasRect.x, kReferenceSize.y - canvasRect.yMax(), canvasRect.width, canvasRect.height};
     }
+
+private:
+    // Kept here rather than searched for each frame: worlds hold thousands of behaviours.
+    inline static std::vector<Canvas*> enabled_;
+    inline static std::uint64_t nextSequence_ = 0;
+    std::uint64_t sequence_ = nextSequence_++;
 };
 
 }  // namespace engine

@@ -17,8 +17,8 @@ struct Inherited {
     bool blocksRaycasts = true;
 };
 
-std::vector<Canvas*> RootCanvasesInPaintOrder(World& world) {
-    std::vector<Canvas*> canvases = world.FindObjectsOfType<Canvas>();
+std::vector<Canvas*> RootCanvasesInPaintOrder() {
+    std::vector<Canvas*> canvases = Canvas::Enabled();
     std::erase_if(canvases, [](Canvas* c) { return !c->isActiveAndEnabled() || !c->isRootCanvas(); });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
@@ -54,9 +54,9 @@ void Walk(GameObject& object, Inherited state, std::vector<PaintedGraphic>& out)
 
 }  // namespace
 
-std::vector<PaintedGraphic> CollectPaintOrder(World& world) {
+std::vector<PaintedGraphic> CollectPaintOrder(World&) {
     std::vector<PaintedGraphic> painted;
-    for (Canvas* canvas : RootCanvasesInPaintOrder(world)) {
+    for (Canvas* canvas : RootCanvasesInPaintOrder()) {
         canvas->FitToScreen();
         Walk(*canvas->gameObject(), {}, painted);
     }

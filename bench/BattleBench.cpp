@@ -1,0 +1,229 @@
+// The battle frame in its steady state: the game booted headless as it runs (null
+// renderer, UI events, physics), a crowd of living enemies chasing a hero who keeps
+// swinging, and gems lying about. Measured per second of battle against, in the same
+// run, a bare b2World stepping the same circles with the same velocities; what the
+// battle costs beyond that world is the game's own share.
+//
+// The crowd is placed here rather than waited for, so counts beyond the spawner's cap
+// of 600 need no change to the game: the spawner simply adds nobody.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/SceneRegistry.h"
+#include "battle/EnemyController.h"
+#include "battle/GameSceneManager.h"
+#include "battle/ObjectPoolManager.h"
+#include "battle/PlayerController.h"
+#include "core/AppManager.h"
+#include "core/GameFiles.h"
+#include "core/Global.h"
+#include "core/ScenesManager.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsUnits.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Services.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/EventSystem.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using engine::Vec2;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFramesPerSecond = 60;
+constexpr float kStep = 0.02f;
+constexpr int kStepsPerSecond = 50;
+constexpr int kGems = 300;
+constexpr int kWarmUpSeconds = 3;
+constexpr int kMeasuredSeconds = 40;
+// The kinds of a mid-battle wave.
+constexpr int kWaveKinds[] = {2, 3, 4, 5, 6, 7, 8, 9};
+
+double Seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// Spread on a disc around the hero, as the crowd stands after a few waves.
+Vec2 AroundHero(int index, float inner, float outer) {
+    const float angle = static_cast<float>(index) * 2.39996f;
+    const float t = engine::Random::value();
+    return Vec2{std::cos(angle), std::sin(angle)} * (inner + (outer - inner) * t);
+}
+
+class BattleRun {
+public:
+    explicit BattleRun(int enemies) {
+        Global::ResetToDefaults();
+        engine::Random::InitState(11);
+        files_.dataDir = DUSKHOLLOW_DATA_DIR;
+        files_.saveDir = saveDir_.string();
+        std::filesystem::remove_all(saveDir_);
+        std::string error;
+        ok_ = files_.Prepare(error) && renderer_.LoadSprites(files_.ArtDir(), 1.0f);
+        if (!ok_) return;
+        engine::Services::renderer = &renderer_;
+        world_ = std::make_unique<engine::World>();
+        physics_ = std::make_unique<engine::PhysicsWorld>(*world_);
+        events_ = std::make_unique<engine::EventSystem>(*world_);
+        render_ = std::make_unique<engine::RenderSystem>(*world_, renderer_);
+        RegisterScenes(*world_, files_);
+        world_->LoadSceneImmediately(ScenesManager::kTitleScene);
+        while (!AppManager::Instance()->isInitialized()) Frame();
+        world_->LoadScene(ScenesManager::kBattleScene);
+        Frame();
+        while (GameSceneManager::Instance()->isPause) Frame();
+        Populate(enemies);
+        for (int i = 0; i < kWarmUpSeconds * kFramesPerSecond; ++i) Frame();
+    }
+
+    ~BattleRun() {
+        render_.reset();
+        events_.reset();
+        physics_.reset();
+        world_.reset();
+        engine::Services::renderer = nullptr;
+        std::filesystem::remove_all(saveDir_);
+    }
+
+    bool ok() const { return ok_; }
+    void Frame() { world_->Frame(kFrame); }
+
+    std::vector<EnemyController*> Enemies() const {
+        std::vector<EnemyController*> living;
+        for (EnemyController* enemy : world_->FindObjectsOfType<EnemyController>()) {
+            if (!enemy->isDead) living.push_back(enemy);
+        }
+        return living;
+    }
+
+    Vec2 HeroPosition() const { return GameSceneManager::player->transform()->position(); }
+
+private:
+    // The hero never falls and never kills, so the crowd stays as placed.
+    void Populate(int enemies) {
+        GameSceneManager* manager = GameSceneManager::Instance();
+        manager->skipGameOver->SetIsOn(true);
+        GameSceneManager::player->stat.ATK = 0.0f;
+        ObjectPoolManager* pools = ObjectPoolManager::Instance();
+        const Vec2 hero = HeroPosition();
+        for (int i = 0; i < enemies; ++i) {
+            const int kind = kWaveKinds[i % std::size(kWaveKinds)];
+            Place(*pools->PopFromPool(manager->Enemies[static_cast<size_t>(kind)].Name), hero + AroundHero(i, 60, 380));
+        }
+        manager->spawnCount = enemies;
+        for (int i = 0; i < kGems; ++i) Place(*pools->PopFromPool("ExpWhite"), hero + AroundHero(i, 120, 400));
+    }
+
+    static void Place(engine::GameObject& object, Vec2 at) {
+        object.transform().SetPosition(at);
+        object.SetActive(true);
+    }
+
+    std::filesystem::path saveDir_ = std::filesystem::temp_directory_path() / "duskhollow-bench-battle";
+    GameFiles files_;
+    engine::NullRenderer renderer_;
+    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::PhysicsWorld> physics_;
+    std::unique_ptr<engine::EventSystem> events_;
+    std::unique_ptr<engine::RenderSystem> render_;
+    bool ok_ = false;
+};
+
+// The battle's enemy bodies copied into a world of their own, each pushed toward the
+// hero at the speed its enemy moves.
+class BareCrowd {
+public:
+    BareCrowd(const std::vector<EnemyController*>& enemies, Vec2 hero) : world_(b2Vec2(0.0f, 0.0f)), hero_(hero) {
+        for (const EnemyController* enemy : enemies) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.position = engine::ToMeters(enemy->transform()->position());
+            def.fixedRotation = true;
+            b2Body* body = world_.CreateBody(&def);
+            b2CircleShape circle;
+            circle.m_radius = engine::ToMeters(enemy->gameObject()->GetComponent<engine::CircleCollider2D>()->radius());
+            b2FixtureDef fixture;
+            fixture.shape = &circle;
+            fixture.density = 1.0f;
+            body->CreateFixture(&fixture);
+            b2MassData mass;
+            body->GetMassData(&mass);
+            mass.mass = 1.0f;
+            body->SetMassData(&mass);
+            bodies_.push_back({body, enemy->defaultSPD * kFrame});
+        }
+        world_.SetContinuousPhysics(false);
+    }
+
+    void Step() {
+        for (const Chaser& chaser : bodies_) {
+            const Vec2 at = engine::ToUnits(chaser.body->GetPosition());
+            chaser.body->SetLinearVelocity(engine::ToMeters((hero_ - at).normalized() * chaser.speed));
+        }
+        world_.Step(kStep, engine::PhysicsWorld::kVelocityIterations, engine::PhysicsWorld::kPositionIterations);
+    }
+
+private:
+    struct Chaser {
+        b2Body* body;
+        float speed;
+    };
+    b2World world_;
+    Vec2 hero_;
+    std::vector<Chaser> bodies_;
+};
+
+// One iteration is one second of battle (60 frames) and one second of the bare crowd
+// (50 steps), interleaved frame by frame so that both see the same machine load.
+void BM_BattleSecondVsBareBox2D(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    BattleRun battle(count);
+    if (!battle.ok()) {
+        state.SkipWithError("the game data or art is missing");
+        return;
+    }
+    const std::vector<EnemyController*> enemies = battle.Enemies();
+    BareCrowd bare(enemies, battle.HeroPosition());
+    double battleSeconds = 0.0;
+    double bareSeconds = 0.0;
+    double bareDue = 0.0;
+    for (auto _ : state) {
+        double iterationSeconds = 0.0;
+        for (int i = 0; i < kFramesPerSecond; ++i) {
+            const Clock::time_point start = Clock::now();
+            battle.Frame();
+            const Clock::time_point framed = Clock::now();
+            iterationSeconds += Seconds(start, framed);
+            for (bareDue += kFrame; bareDue >= kStep - 1e-6; bareDue -= kStep) bare.Step();
+            bareSeconds += Seconds(framed, Clock::now());
+        }
+        battleSeconds += iterationSeconds;
+        state.SetIterationTime(iterationSeconds);
+    }
+    const double seconds = static_cast<double>(state.iterations());
+    state.counters["enemies"] = static_cast<double>(battle.Enemies().size());
+    state.counters["frame_ms"] = battleSeconds * 1e3 / (seconds * kFramesPerSecond);
+    state.counters["box2d_ms_per_60th"] = bareSeconds * 1e3 / (seconds * kFramesPerSecond);
+    state.counters["ratio"] = battleSeconds / bareSeconds;
+    state.counters["frame_us_per_enemy"] = battleSeconds * 1e6 / (seconds * kFramesPerSecond * count);
+    state.counters["game_us_per_enemy"] = (battleSeconds - bareSeconds) * 1e6 / (seconds * kFramesPerSecond * count);
+}
+
+BENCHMARK(BM_BattleSecondVsBareBox2D)
+    ->Arg(150)->Arg(300)->Arg(600)->Arg(1200)->Arg(2400)
+    ->Iterations(kMeasuredSeconds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
