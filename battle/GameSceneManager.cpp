@@ -18,6 +18,7 @@
 #include "core/BoxManager.h"
 #include "core/DBManager.h"
 #include "core/Global.h"
+#include "core/RewardAdManager.h"
 #include "core/ScenesManager.h"
 #include "core/SoundManager.h"
 #include "engine/core/Random.h"
@@ -73,6 +74,8 @@ void GameSceneManager::Awake() {
     instance = this;
     BattleContext::Publish(*this, *this);
     if (playerobj) player = playerobj->GetComponent<PlayerController>();
+    RewardAdManager* ads = RewardAdManager::Instance();
+    ads->Reset(ads->adUnitID_InGame);
     if (!Global::isSpawnTimeTest) LoadSpawnIntervals();
 }
 

@@ -17,6 +17,7 @@
 #include "core/Formula.h"
 #include "core/Global.h"
 #include "core/SoundManager.h"
+#include "core/Viberator.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider2D.h"
@@ -239,6 +240,7 @@ void PlayerController::TakeDamage(float damage) {
         Manager()->ShowDamageEffect();
     }
     UpdateHpSlider();
+    if (Global::Vibrate == 1) Viberator::Vibrate(kVibrateMilliseconds);
     if (HP <= 0.0f) Manager()->GameOver();
 }
 

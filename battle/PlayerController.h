@@ -32,6 +32,7 @@ public:
     static constexpr int kHealSound = 14;
     static constexpr int kLootBoxSound = 43;
     static constexpr int kArcherId = 1;
+    static constexpr int kVibrateMilliseconds = 300;
 
     // Where the melee hit box sits, relative to the reach.
     struct AttackPlacement {

@@ -12,6 +12,7 @@
 #include "lobby/CurrencyBar.h"
 #include "lobby/LobbyLayout.h"
 #include "lobby/LobbyPopups.h"
+#include "lobby/StageButton.h"
 #include "lobby/TopPopupCloser.h"
 
 namespace {
@@ -60,12 +61,14 @@ void BuildLobbyScene() {
     const SettingWindow setting = BuildSettingWindow(*popups);
     AlertPopup* alert = BuildAlertPopup(*popups);
     BuildHud(*canvas, *setting.popup);
+    const StageEntry stage = StageButton::Build(*canvas, *popups, *alert);
 
     auto* closer = popups->gameObject()->AddComponent<TopPopupCloser>();
     closer->popups = {
         {.window = setting.popup->gameObject(), .closeButton = setting.close},
         {.window = setting.popup->joystickSettingPopup, .closeButton = setting.joystickClose},
-        {.window = alert->gameObject(), .closeButton = alert->BackButton},
     };
+    for (const StageEntry::Window& window : stage.windows) closer->popups.push_back({window.window, window.close});
+    closer->popups.push_back({.window = alert->gameObject(), .closeButton = alert->BackButton});
     closer->whenNoneOpen = [alert] { AskToQuit(*alert); };
 }

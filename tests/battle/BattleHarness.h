@@ -3,6 +3,7 @@
 // save, then scene 2 with the hero set up and the battle running.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "battle/EnemyController.h"
@@ -26,11 +27,13 @@ protected:
         if (harness.world) harness.Shutdown();
     }
 
-    // Start-up, then the battle scene until the hero set-up has resumed the battle.
-    void StartBattle(int difficult = 0) {
+    // Start-up, then the battle scene until the hero set-up has resumed the battle;
+    // `beforeBattle` runs in between, on the started save.
+    void StartBattle(int difficult = 0, const std::function<void()>& beforeBattle = {}) {
         ASSERT_TRUE(harness.Launch()) << harness.error;
         harness.Frames(3);
         ASSERT_TRUE(AppManager::Instance()->isInitialized());
+        if (beforeBattle) beforeBattle();
         Global::difficult = difficult;
         Global::difficultName = GameSceneManager::ChangeDifficultStr(difficult);
         harness.world->LoadScene(ScenesManager::kBattleScene);

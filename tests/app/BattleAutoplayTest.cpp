@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/BattleAutopilot.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using engine::Vec2;
+
+TEST(BattleAutopilotTest, FleesTheCrowdBeforeAnythingElse) {
+    const std::vector<Vec2> crowd = {{20, 0}, {25, 10}, {30, -8}, {-200, 0}};
+    const Vec2 way = BattleAutopilot::Steer({}, crowd, Vec2{60, 0}, {0, 1});
+    EXPECT_LT(way.x, -0.9f) << "away from the three close ones, even with a gem behind them";
+}
+
+TEST(BattleAutopilotTest, GoesForANearGemWhenNothingPressesIn) {
+    const std::vector<Vec2> enemies = {{-150, 0}};
+    const Vec2 way = BattleAutopilot::Steer({}, enemies, Vec2{0, 100}, {1, 0});
+    EXPECT_NEAR(way.y, 1.0f, 1e-4f);
+}
+
+TEST(BattleAutopilotTest, WalksUpToALoneEnemyAndHoldsAtStrikingDistance) {
+    const std::vector<Vec2> far = {{100, 0}};
+    EXPECT_NEAR(BattleAutopilot::Steer({}, far, std::nullopt, {0, 1}).x, 1.0f, 1e-4f);
+    const std::vector<Vec2> close = {{BattleAutopilot::kStrikeDistance - 2, 0}};
+    EXPECT_EQ(BattleAutopilot::Steer({}, close, std::nullopt, {0, 1}), Vec2{});
+    EXPECT_NEAR(BattleAutopilot::Steer({}, {}, std::nullopt, {0, 0.3f}).y, 1.0f, 1e-4f) << "drifts when alone";
+}
+
+// An unattended battle from the command line: the difficulty, the autopilot and the report.
+TEST(BattleAutoplayTest, AHeadlessBattleRunsByItselfAndReportsItsState) {
+    TempDir dir;
+    TempDir saveDir;
+    const std::string report = dir / "report.json";
+    const std::string command = std::string(DUSKHOLLOW_BINARY) + " --headless --save-dir " + saveDir.path() +
+                                " --data-dir " + DUSKHOLLOW_DATA_DIR +
+                                " --scene 2 --difficulty 1 --seconds 40 --autoplay --seed 5 --report " + report +
+                                " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    const std::string json = ReadFileBytes(report);
+    for (const char* key : {"\"minute\": 0", "\"second\": ", "\"level\": ", "\"kills\": ", "\"hero_hp\": ",
+                            "\"enemies_alive\": ", "\"coin\": 0", "\"outcome\": \"running\"", "\"frames\": 2400",
+                            "\"frame_ms_p50\": ", "\"frame_ms_p99\": "}) {
+        EXPECT_NE(json.find(key), std::string::npos) << key << " in " << json;
+    }
+    EXPECT_EQ(json.find("\"kills\": 0,"), std::string::npos) << "the autopilot fights: " << json;
+}
+
+}  // namespace
