@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <optional>
-
 #include "battle/BattleSettings.h"
-#include "battle/PathGrid.h"
 #include "engine/render/TextRenderer.h"
 #include "tests/battle/BattleHarness.h"
 
@@ -35,47 +31,9 @@ protected:
         for (const engine::TextRenderer* label : engine::TextRenderer::Visible()) last = label;
         return last;
     }
-
-    int ActiveInPool(std::string_view pool) {
-        int active = 0;
-        for (engine::Transform* child : Pools().transform()->children()) {
-            if (child->gameObject().name == pool && child->gameObject().activeSelf()) ++active;
-        }
-        return active;
-    }
-
-    // A point of the field whose nearest grid node is blocked by an obstacle.
-    std::optional<engine::Vec2> UnwalkablePoint() {
-        const engine::GridGraph& graph = Manager().pathGrid->graph();
-        for (int i = 0; i < graph.NodeCount(); ++i) {
-            const engine::GridNode node = graph.NodeAt(i);
-            if (!node.walkable && (node.position - Hero().transform()->position()).magnitude() > 120.0f) {
-                return node.position;
-            }
-        }
-        return std::nullopt;
-    }
 };
 
-TEST_F(EnemyControllerTest, DefenceSoftensAndTheDamageIsTruncated) {
-    struct Case {
-        float def;
-        float dmg;
-        float lost;
-    };
-    const Case cases[] = {{0.0f, 37.9f, 37.0f}, {1000.0f, 100.0f, 50.0f}, {1000.0f, 99.0f, 49.0f},
-                          {3000.0f, 10.0f, 2.0f}};
-    for (const Case& c : cases) {
-        EnemyController* enemy = Ready(10);
-        enemy->DEF = c.def;
-        const float before = enemy->Hp;
-        enemy->TakeDamage(c.dmg, 0.0f, false);
-        EXPECT_FLOAT_EQ(before - enemy->Hp, c.lost) << "DEF " << c.def << " damage " << c.dmg;
-        Seconds(0.5f);
-    }
-}
-
-TEST_F(EnemyControllerTest, ACriticalHitMultipliesByTheHerosCriticalDamage) {
+TEST_F(EnemyControllerTest, ACriticalHitShowsItsRoundedDamageInTheCriticalStyle) {
     EnemyController* enemy = Ready(10);
     enemy->DEF = 0.0f;
     Hero().AddBuffCritProb = kAlways;
@@ -92,38 +50,15 @@ TEST_F(EnemyControllerTest, ACriticalHitMultipliesByTheHerosCriticalDamage) {
     EXPECT_FLOAT_EQ(popup->fontSize, battle_settings::kPopupTexts.critical.size);
 }
 
-TEST_F(EnemyControllerTest, InstantKillsFellRegularsButNeverABossOfTheBattle) {
+TEST_F(EnemyControllerTest, ABossResistingAnInstantKillShowsTheOrdinaryStyle) {
     Hero().InstantKillProb = kAlways;
-    EnemyController* regular = Ready(10);
-    regular->TakeDamage(1.0f, 0.0f, false);
-    EXPECT_EQ(regular->Hp, 0.0f);
-    EXPECT_FLOAT_EQ(regular->damage, 99999.0f);
-    EXPECT_EQ(LastPopup()->color, battle_settings::kPopupTexts.instantKill.color);
-
+    Ready(10)->TakeDamage(1.0f, 0.0f, false);
+    ASSERT_EQ(LastPopup()->color, battle_settings::kPopupTexts.instantKill.color);
     EnemyController* boss = Ready(15, {-260.0f, 0.0f});
     ASSERT_TRUE(boss->IsBattleBoss());
-    boss->DEF = 0.0f;
-    const float before = boss->Hp;
     boss->TakeDamage(40.0f, 0.0f, false);
-    EXPECT_FLOAT_EQ(before - boss->Hp, 40.0f);
-    EXPECT_EQ(LastPopup()->color, battle_settings::kPopupTexts.normal.color)
-        << "a boss resisting shows the ordinary style";
-}
-
-TEST_F(EnemyControllerTest, HitsArrivingWhileOneIsHandledAreIgnored) {
-    for (int id : {2, 15}) {  // a knocked-back enemy, and a boss that waits 0.3 s instead
-        EnemyController* enemy = Ready(id, {id == 2 ? 260.0f : -260.0f, 0.0f});
-        enemy->DEF = 0.0f;
-        const float before = enemy->Hp;
-        enemy->TakeDamage(10.0f, 10.0f, false);
-        enemy->TakeDamage(10.0f, 10.0f, false);
-        harness.Frames(2);
-        enemy->TakeDamage(10.0f, 10.0f, false);
-        EXPECT_FLOAT_EQ(before - enemy->Hp, 10.0f) << "enemy " << id;
-        Seconds(0.4f);
-        enemy->TakeDamage(10.0f, 10.0f, false);
-        EXPECT_FLOAT_EQ(before - enemy->Hp, 20.0f) << "enemy " << id;
-    }
+    EXPECT_EQ(LastPopup()->color, battle_settings::kPopupTexts.normal.color);
+    EXPECT_FLOAT_EQ(LastPopup()->fontSize, battle_settings::kPopupTexts.normal.size);
 }
 
 TEST_F(EnemyControllerTest, KnockBackPushesAwayFromTheHeroByItsPower) {
@@ -135,46 +70,6 @@ TEST_F(EnemyControllerTest, KnockBackPushesAwayFromTheHeroByItsPower) {
     enemy->TakeDamage(1.0f, 10.0f, false);
     Seconds(0.2f);
     EXPECT_NEAR((enemy->transform()->position() - hero).magnitude(), before + 10.0f, 0.5f);
-}
-
-TEST_F(EnemyControllerTest, AnEnemyDyingOnAnUnwalkableSpotDropsNothing) {
-    const auto blocked = UnwalkablePoint();
-    ASSERT_TRUE(blocked) << "the field around the hero has obstacles";
-    Hero().AddLootProb = kAlways;
-    Hero().InstantKillProb = kAlways;
-    EnemyController* onGround = Ready(0, {200.0f, 200.0f});
-    ASSERT_TRUE(Manager().pathGrid->IsWalkable(onGround->transform()->position()));
-    onGround->TakeDamage(1.0f, 0.0f, false);
-    Seconds(1.2f);
-    EXPECT_EQ(ActiveInPool("LootBox"), 1);
-
-    EnemyController* onRock = Ready(1);
-    onRock->transform()->SetPosition(*blocked);
-    harness.Frames(1);
-    onRock->transform()->SetPosition(*blocked);
-    onRock->TakeDamage(1.0f, 0.0f, false);
-    Seconds(1.2f);
-    EXPECT_EQ(ActiveInPool("LootBox"), 1);
-    EXPECT_EQ(Manager().enemyCount, 2) << "the kill still counts";
-}
-
-TEST_F(EnemyControllerTest, OnlyTheFinalBossOfTheSpawnDifficultyEndsTheBattle) {
-    Hero().InstantKillProb = kAlways;
-    struct Case {
-        int id;
-        bool ends;
-    };
-    for (const Case c : {Case{21, false}, Case{27, false}, Case{20, false}, Case{16, true}}) {
-        EnemyController* enemy = Ready(c.id, {0.0f, 260.0f});
-        enemy->DEF = 0.0f;
-        while (enemy->Hp > 0.0f) {
-            enemy->TakeDamage(1e9f, 0.0f, false);
-            Seconds(0.4f);
-        }
-        Seconds(1.2f);
-        EXPECT_EQ(Manager().isResultShown(), c.ends) << "enemy " << c.id;
-        EXPECT_EQ(Manager().killBoss, c.ends) << "enemy " << c.id;
-    }
 }
 
 TEST_F(EnemyControllerTest, DebuffsApplyByTheirChance) {

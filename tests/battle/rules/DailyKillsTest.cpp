@@ -25,7 +25,10 @@ struct DailyCase {
 
 std::string Joined(const std::vector<int>& flags) {
     std::string text;
-    for (size_t i = 0; i < flags.size(); ++i) text += (i ? "," : "") + std::to_string(flags[i]);
+    for (size_t i = 0; i < flags.size(); ++i) {
+        if (i) text += ',';
+        text += std::to_string(flags[i]);
+    }
     return text;
 }
 

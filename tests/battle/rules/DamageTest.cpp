@@ -301,7 +301,9 @@ TEST_P(BattleEndTest, OnlyTheFinalBossOfTheSpawnDifficultyEndsIt) {
     EXPECT_EQ(m.killBoss, ends);
     EXPECT_EQ(m.isResultShown(), ends);
     EXPECT_EQ(m.resultWin->activeSelf(), ends);
-    if (ends) EXPECT_EQ(m.resultTitle->text, "Clear!");
+    if (ends) {
+        EXPECT_EQ(m.resultTitle->text, "Clear!");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BattleEndTest,
