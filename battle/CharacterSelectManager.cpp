@@ -18,7 +18,6 @@ namespace {
 using namespace battle_settings;
 
 constexpr int kFirstPetIdx = 4;
-constexpr int kPetPictures = 8;
 
 }  // namespace
 
@@ -55,7 +54,7 @@ void CharacterSelectManager::CreatePet(int petIdx) {
     pet->transform().SetPosition(player->transform()->position() + engine::Vec2{-20.0f, 0.0f});
     engine::GameObject* picture = engine::CreateObject("Sprite", &pet->transform());
     auto* sprite = picture->AddComponent<engine::SpriteRenderer>();
-    sprite->sprite = "pets/pet_" + std::to_string((petIdx - kFirstPetIdx) % kPetPictures);
+    sprite->sprite = "pets/pet_" + std::to_string(petIdx - kFirstPetIdx);
     sprite->pivot = {0.5f, 0.05f};
     sprite->sortingLayer = Sorting::kFigures;
     sprite->ySort = true;

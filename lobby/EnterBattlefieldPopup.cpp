@@ -1,89 +1,138 @@
 #include "lobby/EnterBattlefieldPopup.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
-#include "core/AlertPopup.h"
+#include <algorithm>
+#include <optional>
+
 #include "core/AnalyticsManager.h"
 #include "core/BoxManager.h"
 #include "core/Global.h"
 #include "core/ScenesManager.h"
 #include "core/SoundManager.h"
-#include "engine/text/NumberFormat.h"
+#include "core/UiFactory.h"
+#include "lobby/LobbyLayout.h"
 
 namespace {
 
-void PlaySound(int id) { SoundManager::Instance()->PlaySFX(id); }
+constexpr const char* kUnlockPrefix = "이제부터";
+constexpr const char* kUnlockSuffix = "모드를 플레이 할 수 있습니다.";
+constexpr const char* kLockedSuffix = "모드를 먼저 클리어해야 합니다.";
+constexpr const char* kFullInventoryWarning =
+    "인벤토리가 거의 다 찼습니다.\n100개 이 후 아이템은 소멸 됩니다.\n현재 아이템 갯수:{0}";
 
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-    if (label) label->text = std::move(text);
-}
+std::size_t Index(int index) { return static_cast<std::size_t>(index); }
 
-template <class T>
-const T* At(const std::vector<T>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<size_t>(index)] : nullptr;
+// The first read of a new stage only creates its row.
+std::optional<BestScore> ReadCreatingRow(int stage) {
+    BoxManager* box = BoxManager::Instance();
+    std::optional<BestScore> score = box->GetBestScore(stage);
+    return score ? score : box->GetBestScore(stage);
 }
 
 }  // namespace
 
 void EnterBattlefieldPopup::EnterBattlefield(int index) {
-    PlaySound(kStageSound);
+    SoundManager::Instance()->PlaySFX(kStageSoundId);
     stageId = index + 1;
-    StartRoutine(LoadStageInfo(index));
+    StopRoutine(loadCo_);
+    loadCo_ = StartRoutine(LoadStageInfo(index));
 }
 
-// Reading a stage's record for the first time creates it; the next read finds it.
 engine::Routine EnterBattlefieldPopup::LoadStageInfo(int index) {
-    BoxManager* box = BoxManager::Instance();
-    auto found = box->GetBestScore(stageId);
-    while (!found) {
-        co_await engine::Seconds{kRecordRetrySeconds};
-        found = box->GetBestScore(stageId);
+    std::optional<BestScore> score = BoxManager::Instance()->GetBestScore(stageId);
+    while (!score) {
+        co_await engine::Seconds(wait);
+        score = BoxManager::Instance()->GetBestScore(stageId);
     }
-    record_ = *found;
+    score_ = *score;
     AnnounceUnlock();
     ShowStage(index);
     ShowLocks();
-    SelectDifficult(record_.LastClear);
-    if (window) window->SetActive(true);
+    SelectDifficult(score_.LastClear);
+    window->SetActive(true);
 }
 
 void EnterBattlefieldPopup::AnnounceUnlock() {
-    if (record_.Clear == record_.LastClear) return;
-    if (record_.Clear < 4) {
-        Alert("이제부터" + difficultName[static_cast<size_t>(std::max(record_.Clear, 0))] + "모드를 플레이 할 수 있습니다.");
+    if (score_.Clear == score_.LastClear) return;
+    if (score_.Clear >= 0 && score_.Clear < kDifficultyCount) {
+        ShowAlert(kUnlockPrefix + difficultName[Index(score_.Clear)] + kUnlockSuffix);
     }
-    BoxManager::Instance()->ChangeLastClear(stageId, record_.Clear);
-    record_.LastClear = record_.Clear;
+    BoxManager::Instance()->ChangeLastClear(stageId, score_.Clear);
+    score_.LastClear = score_.Clear;
 }
 
 void EnterBattlefieldPopup::ShowStage(int index) {
-    if (const std::string* name = At(fieldName, index)) SetText(title, *name);
-    if (const std::string* picture = At(previewImgs, index); picture && previewImage) previewImage->sprite = *picture;
-    if (const std::string* text = At(description, index)) SetText(descTxt, *text);
+    title->text = fieldName[Index(index)];
+    previewImage->sprite = previewImgs[Index(index)];
+    descTxt->text = description[Index(index)];
 }
 
 void EnterBattlefieldPopup::ShowLocks() {
-    for (int i = 0; i <= kLastDifficulty; ++i) {
-        if (const engine::ObjectHandle& lock = locks[static_cast<size_t>(i)]) lock->SetActive(record_.Clear < i);
+    for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
+        lockIcons[Index(difficulty)]->SetActive(!IsUnlocked(difficulty));
     }
 }
 
+bool EnterBattlefieldPopup::IsUnlocked(int difficulty) const { return difficulty == 0 || difficulty <= score_.Clear; }
+
 void EnterBattlefieldPopup::SelectDifficult(int index) {
-    index = std::min(index, kLastDifficulty);
-    if (!Global::isTestPlay && record_.Clear < index) {
-        Alert(difficultName[static_cast<size_t>(std::max(index - 1, 0))] + "모드를 먼저 클리어해야 합니다.");
+    index = std::clamp(index, 0, kDifficultyCount - 1);
+    if (!Global::isTestPlay && !IsUnlocked(index)) {
+        ShowAlert(difficultName[Index(index - 1)] + kLockedSuffix);
         return;
     }
     if (index == lastSelect) return;
-    if (auto& previous = selectImgs[static_cast<size_t>(std::clamp(lastSelect, 0, kLastDifficulty))]) {
-        previous->color = engine::Color::White();
-    }
+    selectImgs[Index(lastSelect)]->color = engine::Color::White();
     lastSelect = index;
-    if (auto& chosen = selectImgs[static_cast<size_t>(std::max(index, 0))]) chosen->color = DifficultColor(index);
+    selectImgs[Index(index)]->color = DifficultColor(index);
 }
 
-engine::Color EnterBattlefieldPopup::DifficultColor(int difficult) const {
-    switch (difficult) {
+void EnterBattlefieldPopup::OpenRecord() {
+    SoundManager::Instance()->PlaySFX(Global::SelectSFXId);
+    const std::optional<BestScore> score = ReadCreatingRow(stageId);
+    if (!score) return;
+    const std::array times{score->BasicTime, score->HardTime, score->ExtremeTime, score->HellTime};
+    const std::array levels{score->BasicLevel, score->HardLevel, score->ExtremeLevel, score->HellLevel};
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        timeRecord[i]->text = times[i];
+        levelRecord[i]->text = std::to_string(levels[i]);
+    }
+    recordPanel->SetActive(true);
+}
+
+void EnterBattlefieldPopup::StartStage() {
+    if (WarnOfFullInventory()) return;
+    SoundManager::Instance()->PlaySFX(kStageSoundId);
+    Global::difficult = lastSelect;
+    Global::difficultName = difficultName[Index(lastSelect)];
+    AnalyticsManager* analytics = AnalyticsManager::Instance();
+    analytics->StageStart(Global::difficultName);
+    analytics->PlayUsingCharacter();
+    ScenesManager::TransScene(ScenesManager::kBattleScene);
+}
+
+// Once per visit: a second press starts anyway.
+bool EnterBattlefieldPopup::WarnOfFullInventory() {
+    const int items = static_cast<int>(BoxManager::Instance()->GetInvenList().size());
+    if (items < kNearlyFullInventory || checkInventory) return false;
+    checkInventory = true;
+    ShowAlert(fmt::format(kFullInventoryWarning, items));
+    return true;
+}
+
+void EnterBattlefieldPopup::ClosePopup() {
+    SoundManager::Instance()->PlaySFX(Global::CancelSFXId);
+    checkInventory = false;
+    recordPanel->SetActive(false);
+    ShowInfo(false);
+    window->SetActive(false);
+}
+
+void EnterBattlefieldPopup::ShowInfo(bool show) { info->SetActive(show); }
+
+engine::Color EnterBattlefieldPopup::DifficultColor(int difficulty) const {
+    switch (difficulty) {
         case 0: return basicColor;
         case 1: return hardColor;
         case 2: return extremeColor;
@@ -92,48 +141,132 @@ engine::Color EnterBattlefieldPopup::DifficultColor(int difficult) const {
     }
 }
 
-void EnterBattlefieldPopup::OpenRecord() {
-    PlaySound(Global::SelectSFXId);
-    BoxManager* box = BoxManager::Instance();
-    auto found = box->GetBestScore(stageId);
-    if (!found) found = box->GetBestScore(stageId);
-    if (!found) return;
-    const std::array<std::string, 4> times{found->BasicTime, found->HardTime, found->ExtremeTime, found->HellTime};
-    const std::array<int, 4> levels{found->BasicLevel, found->HardLevel, found->ExtremeLevel, found->HellLevel};
-    for (size_t i = 0; i < 4; ++i) {
-        SetText(timeRecord[i], times[i]);
-        SetText(levelRecord[i], std::to_string(levels[i]));
+// The title keeps its last text, so every message names its own.
+void EnterBattlefieldPopup::ShowAlert(const std::string& message) {
+    alertPopup->Alert(std::string(LobbyLayout::kAlertTitle), message, nullptr, true);
+}
+
+namespace {
+
+namespace L = LobbyLayout;
+namespace S = StageLayout;
+
+void FillStages(EnterBattlefieldPopup& popup) {
+    for (const S::Stage& stage : S::kStages) {
+        popup.fieldName.emplace_back(stage.name);
+        popup.previewImgs.emplace_back(stage.picture);
+        popup.description.emplace_back(stage.description);
     }
-    if (recordPanel) recordPanel->SetActive(true);
 }
 
-void EnterBattlefieldPopup::StartStage() {
-    const int items = static_cast<int>(BoxManager::Instance()->GetInvenList().size());
-    if (items >= kWarningItemCount && !checkInventory) {
-        checkInventory = true;
-        Alert(engine::CsFormat("인벤토리가 거의 다 찼습니다.\n100개 이 후 아이템은 소멸 됩니다.\n현재 아이템 갯수:{0}", items));
-        return;
+UiRect Placed(engine::Vec2 position, engine::Vec2 size) { return {.position = position, .size = size}; }
+
+engine::Button* BuildCloseButton(engine::RectTransform& parent, const UiRect& rect, int clickSound) {
+    return UiFactory::CreateButton("Close", parent, rect, {.image = UiStyle::kCloseImage, .clickSound = clickSound})
+        .button;
+}
+
+void BuildStageSide(engine::RectTransform& window, EnterBattlefieldPopup& popup) {
+    engine::Image* frame = UiFactory::CreateImage("PreviewFrame", window, S::kPreviewFrameRect, UiStyle::kPanelSmall);
+    popup.previewImage = UiFactory::CreateImage("Preview", frame->rectTransform(), S::kPreviewRect, {});
+    popup.descTxt = UiFactory::CreateText("Description", window, S::kDescriptionRect, "", S::kDescriptionStyle);
+}
+
+void BuildDifficultyButtons(engine::RectTransform& window, EnterBattlefieldPopup& popup) {
+    UiFactory::CreateText("DifficultyCaption", window, S::kDifficultyCaptionRect, S::kDifficultyCaption,
+                          S::kCaptionStyle);
+    for (int difficulty = 0; difficulty < EnterBattlefieldPopup::kDifficultyCount; ++difficulty) {
+        const std::string& name = popup.difficultName[Index(difficulty)];
+        const float y = S::kFirstDifficultyY - S::kDifficultySpacing * static_cast<float>(difficulty);
+        ButtonStyle style = S::kDifficultyStyle;
+        style.clickSound = Global::SelectSFXId;
+        engine::Button* button =
+            UiFactory::CreateButton(name, window, Placed({S::kDifficultyButtonX, y}, S::kDifficultyButtonSize), style,
+                                    name)
+                .button;
+        button->onClick.AddListener([&popup, difficulty] { popup.SelectDifficult(difficulty); });
+        popup.selectImgs[Index(difficulty)] = button->gameObject()->GetComponent<engine::Image>();
+        popup.lockIcons[Index(difficulty)] = UiFactory::CreateImage("Lock", button->rectTransform(), S::kLockRect,
+                                                                    {.sprite = "ui/icon_lock", .preserveAspect = true})
+                                                 ->gameObject();
     }
-    PlaySound(kStageSound);
-    Global::stageID = stageId;
-    Global::difficult = lastSelect;
-    Global::difficultName = difficultName[static_cast<size_t>(lastSelect)];
-    AnalyticsManager* analytics = AnalyticsManager::Instance();
-    analytics->StageStart(Global::difficultName);
-    analytics->PlayUsingCharacter();
-    ScenesManager::TransScene(ScenesManager::kBattleScene);
+    // The preselected default is not recoloured, so it starts in its colour.
+    popup.selectImgs[Index(popup.lastSelect)]->color = popup.DifficultColor(popup.lastSelect);
 }
 
-void EnterBattlefieldPopup::ClosePopup() {
-    PlaySound(Global::CancelSFXId);
-    checkInventory = false;
-    if (window) window->SetActive(false);
+void BuildActions(engine::RectTransform& window, EnterBattlefieldPopup& popup) {
+    ButtonStyle info = S::kInfoButtonStyle;
+    info.clickSound = Global::SelectSFXId;
+    UiFactory::CreateButton("Info", window, S::kInfoButtonRect, info, S::kInfoButtonLabel)
+        .button->onClick.AddListener([&popup] { popup.ShowInfo(true); });
+    UiFactory::CreateButton("Record", window, S::kRecordButtonRect, S::kRecordStyle, S::kRecordLabel)
+        .button->onClick.AddListener([&popup] { popup.OpenRecord(); });
+    UiFactory::CreateButton("Start", window, S::kStartButtonRect, S::kStartStyle, S::kStartLabel)
+        .button->onClick.AddListener([&popup] { popup.StartStage(); });
 }
 
-void EnterBattlefieldPopup::ShowInfo(bool show) {
-    if (info) info->SetActive(show);
+// A framed panel over the stage's side of the window, hidden until asked for.
+engine::RectTransform& BuildOverlay(engine::RectTransform& window, const std::string& name, std::string_view title) {
+    engine::RectTransform& overlay =
+        UiFactory::CreateImage(name, window, S::kOverlayRect, UiStyle::kPanel)->rectTransform();
+    UiFactory::CreateText("Title", overlay, S::kOverlayTitleRect, title, S::kCaptionStyle);
+    overlay.gameObject()->SetActive(false);
+    return overlay;
 }
 
-void EnterBattlefieldPopup::Alert(const std::string& text) {
-    if (alertPopup) alertPopup->Alert(text, nullptr, false);
+engine::Text* BuildRecordCell(engine::RectTransform& panel, const std::string& name, int column, float y,
+                              std::string_view text, const TextStyle& style) {
+    return UiFactory::CreateText(name, panel, Placed({S::kRecordColumnX[Index(column)], y}, S::kRecordCellSize), text,
+                                 style);
+}
+
+engine::Button* BuildRecordPanel(engine::RectTransform& window, EnterBattlefieldPopup& popup) {
+    engine::RectTransform& panel = BuildOverlay(window, "RecordPanel", S::kRecordTitle);
+    for (int column = 0; column < static_cast<int>(S::kRecordColumns.size()); ++column) {
+        BuildRecordCell(panel, "Header" + std::to_string(column), column, S::kRecordHeaderY,
+                        S::kRecordColumns[Index(column)], S::kRecordHeaderStyle);
+    }
+    for (int difficulty = 0; difficulty < EnterBattlefieldPopup::kDifficultyCount; ++difficulty) {
+        const std::string& name = popup.difficultName[Index(difficulty)];
+        const float y = S::kRecordFirstRowY - S::kRecordRowSpacing * static_cast<float>(difficulty);
+        BuildRecordCell(panel, name, 0, y, name, S::kRecordCellStyle);
+        popup.timeRecord[Index(difficulty)] = BuildRecordCell(panel, name + "Time", 1, y, "", S::kRecordCellStyle);
+        popup.levelRecord[Index(difficulty)] = BuildRecordCell(panel, name + "Level", 2, y, "", S::kRecordCellStyle);
+    }
+    popup.recordPanel = panel.gameObject();
+    engine::Button* close = BuildCloseButton(panel, S::kOverlayCloseRect, Global::CancelSFXId);
+    close->onClick.AddListener([&panel] { panel.gameObject()->SetActive(false); });
+    return close;
+}
+
+engine::Button* BuildInfoPanel(engine::RectTransform& window, EnterBattlefieldPopup& popup) {
+    engine::RectTransform& panel = BuildOverlay(window, "InfoPanel", S::kInfoTitle);
+    UiFactory::CreateText("Text", panel, S::kInfoTextRect, S::kInfoText, S::kInfoTextStyle);
+    popup.info = panel.gameObject();
+    engine::Button* close = BuildCloseButton(panel, S::kOverlayCloseRect, Global::CancelSFXId);
+    close->onClick.AddListener([&popup] { popup.ShowInfo(false); });
+    return close;
+}
+
+}  // namespace
+
+StagePopupParts BuildEnterBattlefieldPopup(engine::RectTransform& canvas) {
+    engine::RectTransform* root = UiFactory::CreateRect("EnterBattlefield", canvas, kStretch);
+    auto* popup = root->gameObject()->AddComponent<EnterBattlefieldPopup>();
+    FillStages(*popup);
+    engine::RectTransform* shown = UiFactory::CreateRect("Popup", *root, kStretch, false);
+    popup->window = shown->gameObject();
+    UiFactory::CreateShade(*shown);
+    engine::RectTransform& window =
+        UiFactory::CreateImage("Window", *shown, S::kWindowRect, UiStyle::kPanel)->rectTransform();
+    engine::Image* ribbon = UiFactory::CreateImage("Ribbon", window, L::kRibbonRect, UiStyle::kRibbon);
+    popup->title = UiFactory::CreateText("Title", ribbon->rectTransform(), L::kRibbonTextRect, "", L::kRibbonTextStyle);
+    BuildStageSide(window, *popup);
+    BuildDifficultyButtons(window, *popup);
+    BuildActions(window, *popup);
+    StagePopupParts parts{
+        .popup = popup, .recordClose = BuildRecordPanel(window, *popup), .infoClose = BuildInfoPanel(window, *popup)};
+    parts.close = BuildCloseButton(window, L::kCloseRect, kNoClickSound);
+    parts.close->onClick.AddListener([popup] { popup->ClosePopup(); });
+    return parts;
 }

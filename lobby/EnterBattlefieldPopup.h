@@ -1,36 +1,40 @@
 #pragma once
-// The lobby popup through which a battle starts: the stage's name, picture and
-// description, the four difficulties its clear record has unlocked, its results per
-// difficulty, the full-inventory warning, and the start that loads the battle.
+// The lobby popup through which a battle starts: the stage, its difficulties as far as
+// its clear record has unlocked them, its last results, and the start.
 #include <array>
 #include <string>
 #include <vector>
 
+#include "core/AlertPopup.h"
 #include "core/records/BestScore.h"
-#include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-
-class AlertPopup;
+#include "lobby/StageLayout.h"
 
 class EnterBattlefieldPopup : public engine::Behaviour {
 public:
-    static constexpr int kStageSound = 2;
-    static constexpr int kLastDifficulty = 3;
-    static constexpr int kWarningItemCount = 90;
-    static constexpr float kRecordRetrySeconds = 0.02f;
+    static constexpr int kDifficultyCount = 4;
+    static constexpr int kStageSoundId = 2;
+    // From here on the battle's loot may no longer fit the 100 places.
+    static constexpr int kNearlyFullInventory = 90;
 
     int stageId = 1;
     int lastSelect = 0;
-    std::array<std::string, 4> difficultName{"Basic", "Hard", "Extreme", "Hell"};
+    std::array<std::string, kDifficultyCount> difficultName{
+        std::string(StageLayout::kDifficultNames[0]), std::string(StageLayout::kDifficultNames[1]),
+        std::string(StageLayout::kDifficultNames[2]), std::string(StageLayout::kDifficultNames[3])};
     bool checkInventory = false;
-    engine::Color basicColor{0.5409371f, 1.0f, 0.504717f, 1.0f};
-    engine::Color hardColor{1.0f, 0.9959871f, 0.4292453f, 1.0f};
-    engine::Color extremeColor{1.0f, 0.3066038f, 0.3066038f, 1.0f};
-    engine::Color hellColor{1.0f, 0.2688679f, 0.5520312f, 1.0f};
+    engine::Color basicColor = StageLayout::kBasicColor;
+    engine::Color hardColor = StageLayout::kHardColor;
+    engine::Color extremeColor = StageLayout::kExtremeColor;
+    engine::Color hellColor = StageLayout::kHellColor;
+    float wait = StageLayout::kStageRowRetrySeconds;
 
-    // Editor-set.
+    // The part that shows; the behaviour sits on its parent, which stays active so that
+    // loading the stage can run while the window is hidden.
     engine::ObjectHandle window;
     std::vector<std::string> fieldName;
     std::vector<std::string> previewImgs;
@@ -38,30 +42,46 @@ public:
     engine::Ref<engine::Text> title;
     engine::Ref<engine::Image> previewImage;
     engine::Ref<engine::Text> descTxt;
-    std::array<engine::Ref<engine::Image>, 4> selectImgs;
-    std::array<engine::ObjectHandle, 4> locks;  // shown on the difficulties not yet open
-    std::array<engine::Ref<engine::Text>, 4> timeRecord;
-    std::array<engine::Ref<engine::Text>, 4> levelRecord;
+    std::array<engine::Ref<engine::Image>, kDifficultyCount> selectImgs;
+    std::array<engine::ObjectHandle, kDifficultyCount> lockIcons;
+    std::array<engine::Ref<engine::Text>, kDifficultyCount> timeRecord;
+    std::array<engine::Ref<engine::Text>, kDifficultyCount> levelRecord;
+    engine::ObjectHandle recordPanel;
     engine::Ref<AlertPopup> alertPopup;
     engine::ObjectHandle info;
-    engine::ObjectHandle recordPanel;
 
+    // Stage button `index` shows stage index + 1.
     void EnterBattlefield(int index);
+    // Selects the difficulty if the stage's clear record has unlocked it.
     void SelectDifficult(int index);
     void OpenRecord();
     void StartStage();
     void ClosePopup();
     void ShowInfo(bool show);
-    engine::Color DifficultColor(int difficult) const;
-
-    const BestScore& record() const { return record_; }
+    engine::Color DifficultColor(int difficulty) const;
 
 private:
     engine::Routine LoadStageInfo(int index);
     void AnnounceUnlock();
     void ShowStage(int index);
     void ShowLocks();
-    void Alert(const std::string& text);
+    // Basic is always open; every other difficulty once the one below is cleared.
+    bool IsUnlocked(int difficulty) const;
+    bool WarnOfFullInventory();
+    void ShowAlert(const std::string& message);
 
-    BestScore record_;
+    BestScore score_;
+    engine::RoutineHandle loadCo_;
 };
+
+// The popup's scene objects and the buttons that leave them, for Back.
+struct StagePopupParts {
+    EnterBattlefieldPopup* popup = nullptr;
+    engine::Button* close = nullptr;
+    engine::Button* recordClose = nullptr;
+    engine::Button* infoClose = nullptr;
+};
+
+// Built hidden on the lobby's popup canvas before the alert, so that the alert shows on
+// top; the caller hands it the alert.
+StagePopupParts BuildEnterBattlefieldPopup(engine::RectTransform& canvas);

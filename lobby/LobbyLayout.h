@@ -1,6 +1,6 @@
 #pragma once
 // The lobby as placed by hand: the background, the currency bar, the top-right
-// buttons and the lobby's popups (settings, joystick, alert).
+// buttons, the stage entry button and the lobby's popups (settings, joystick, alert).
 #include <array>
 #include <string_view>
 
@@ -35,6 +35,15 @@ inline constexpr engine::Vec2 kSettingsPosition{-10.0f, -4.0f};
 inline constexpr engine::Vec2 kCommunityPosition{-50.0f, -4.0f};
 inline constexpr std::string_view kSettingsIcon = "ui/icon_settings";
 inline constexpr std::string_view kCommunityIcon = "ui/icon_community";
+
+// The stage entry button at the bottom-right corner.
+inline constexpr std::string_view kStageButtonText = "출전";
+inline constexpr UiRect kStageButtonRect{.anchorMin = {1.0f, 0.0f},
+                                         .anchorMax = {1.0f, 0.0f},
+                                         .pivot = {1.0f, 0.0f},
+                                         .position = {-16.0f, 14.0f},
+                                         .size = {150.0f, 54.0f}};
+inline constexpr TextStyle kStageButtonLabel{.fontSize = 22.0f, .bold = true, .color = UiStyle::kWood};
 
 // Shared popup pieces.
 inline constexpr UiRect kRibbonRect{

@@ -10,9 +10,9 @@
 #include "core/UiFactory.h"
 #include "engine/core/World.h"
 #include "lobby/CurrencyBar.h"
+#include "lobby/EnterBattlefieldPopup.h"
 #include "lobby/LobbyLayout.h"
 #include "lobby/LobbyPopups.h"
-#include "lobby/StageButton.h"
 #include "lobby/TopPopupCloser.h"
 
 namespace {
@@ -35,7 +35,15 @@ engine::Button* BuildCornerButton(engine::RectTransform& parent, const std::stri
     return button;
 }
 
-void BuildHud(engine::RectTransform& canvas, SettingPopup& setting) {
+// The dusk forest is the only stage, so the one entry button is stage button 0.
+void BuildStageButton(engine::RectTransform& parent, EnterBattlefieldPopup& stage) {
+    const ButtonStyle style{
+        .image = UiStyle::kPrimaryImage, .label = L::kStageButtonLabel, .labelRect = UiStyle::kButtonLabelRect};
+    UiFactory::CreateButton("EnterBattlefield", parent, L::kStageButtonRect, style, L::kStageButtonText)
+        .button->onClick.AddListener([&stage] { stage.EnterBattlefield(0); });
+}
+
+void BuildHud(engine::RectTransform& canvas, SettingPopup& setting, EnterBattlefieldPopup& stage) {
     engine::RectTransform* safeArea = UiFactory::CreateRect("SafeArea", canvas, kStretch);
     safeArea->gameObject()->AddComponent<UISafeAreaManager>();
     CurrencyBar::Build(*safeArea);
@@ -45,6 +53,7 @@ void BuildHud(engine::RectTransform& canvas, SettingPopup& setting) {
     engine::Button* community = BuildCornerButton(*safeArea, "Community", L::kCommunityPosition, L::kCommunityIcon);
     auto* links = community->gameObject()->AddComponent<SimpleButtonManager>();
     community->onClick.AddListener([links] { links->ClickedCommunity(); });
+    BuildStageButton(*safeArea, stage);
 }
 
 void AskToQuit(AlertPopup& alert) {
@@ -59,16 +68,19 @@ void BuildLobbyScene() {
     UiFactory::CreateImage("Background", *canvas, kStretch, L::kBackground);
     engine::RectTransform* popups = UiFactory::CreateCanvas("Popups", L::kPopupSortingOrder);
     const SettingWindow setting = BuildSettingWindow(*popups);
+    const StagePopupParts stage = BuildEnterBattlefieldPopup(*popups);
     AlertPopup* alert = BuildAlertPopup(*popups);
-    BuildHud(*canvas, *setting.popup);
-    const StageEntry stage = StageButton::Build(*canvas, *popups, *alert);
+    stage.popup->alertPopup = alert;
+    BuildHud(*canvas, *setting.popup, *stage.popup);
 
     auto* closer = popups->gameObject()->AddComponent<TopPopupCloser>();
     closer->popups = {
         {.window = setting.popup->gameObject(), .closeButton = setting.close},
         {.window = setting.popup->joystickSettingPopup, .closeButton = setting.joystickClose},
+        {.window = stage.popup->window, .closeButton = stage.close},
+        {.window = stage.popup->recordPanel, .closeButton = stage.recordClose},
+        {.window = stage.popup->info, .closeButton = stage.infoClose},
+        {.window = alert->gameObject(), .closeButton = alert->BackButton},
     };
-    for (const StageEntry::Window& window : stage.windows) closer->popups.push_back({window.window, window.close});
-    closer->popups.push_back({.window = alert->gameObject(), .closeButton = alert->BackButton});
     closer->whenNoneOpen = [alert] { AskToQuit(*alert); };
 }

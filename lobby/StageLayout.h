@@ -1,6 +1,6 @@
 #pragma once
-// The stage entry as placed by hand: the lobby's stage button, the stage list and the
-// stage popup with its difficulty buttons, records and explanation.
+// The stage entry popup as placed by hand: the stages with their pictures and
+// descriptions, the difficulty names and highlight colours, and the popup's layout.
 #include <array>
 #include <string_view>
 
@@ -14,62 +14,83 @@ struct Stage {
     std::string_view description;
 };
 
+// Stage button index n opens stages[n], stored as stage n + 1.
 inline constexpr std::array<Stage, 1> kStages{{
     {.name = "황혼의 숲",
      .picture = "stage/stage_0",
-     .description = "해가 저무는 숲에\n괴물들이 몰려옵니다.\n\n30분을 버티고\n숲의 군주를 쓰러뜨리세요."},
+     .description = "해가 저무는 숲에 어둠의 무리가 몰려옵니다.\n끝까지 살아남아 숲의 주인을 쓰러뜨리세요."},
 }};
 
-// The lobby's button that opens the first stage.
-inline constexpr UiRect kStageButtonRect{.anchorMin = {0.5f, 0.0f}, .anchorMax = {0.5f, 0.0f},
-                                         .position = {0.0f, 40.0f}, .size = {170.0f, 48.0f}};
-inline constexpr std::string_view kStageButtonLabel = "모험 떠나기";
+inline constexpr std::array<std::string_view, 4> kDifficultNames{"Basic", "Hard", "Extreme", "Hell"};
 
-inline constexpr UiRect kWindowRect{.position = {0.0f, -6.0f}, .size = {420.0f, 300.0f}};
-inline constexpr UiRect kRibbonRect{.anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f},
-                                    .position = {0.0f, -2.0f}, .size = {240.0f, 44.0f}};
-inline constexpr UiRect kTitleRect{.position = {0.0f, 4.0f}, .size = {170.0f, 24.0f}};
-inline constexpr TextStyle kTitleStyle{.fontSize = 16.0f, .bold = true, .color = UiStyle::kCream};
-inline constexpr UiRect kCloseRect{.anchorMin = {1.0f, 1.0f}, .anchorMax = {1.0f, 1.0f},
-                                   .position = {-14.0f, -14.0f}, .size = {30.0f, 30.0f}};
-inline constexpr UiRect kPreviewRect{.anchorMin = {0.0f, 1.0f}, .anchorMax = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f},
-                                     .position = {22.0f, -44.0f}, .size = {176.0f, 99.0f}};
-inline constexpr UiRect kDescriptionRect{.anchorMin = {1.0f, 1.0f}, .anchorMax = {1.0f, 1.0f}, .pivot = {1.0f, 1.0f},
-                                         .position = {-22.0f, -48.0f}, .size = {180.0f, 92.0f}};
+// Highlight of the selected difficulty button.
+inline constexpr engine::Color kBasicColor{0.5409371f, 1.0f, 0.504717f, 1.0f};
+inline constexpr engine::Color kHardColor{1.0f, 0.9959871f, 0.4292453f, 1.0f};
+inline constexpr engine::Color kExtremeColor{1.0f, 0.3066038f, 0.3066038f, 1.0f};
+inline constexpr engine::Color kHellColor{1.0f, 0.2688679f, 0.5520312f, 1.0f};
+
+inline constexpr float kStageRowRetrySeconds = 0.02f;
+
+// Window: the stage on the left, the difficulties and the start on the right.
+inline constexpr UiRect kWindowRect{.position = {0.0f, -20.0f}, .size = {560.0f, 280.0f}};
+inline constexpr UiRect kPreviewFrameRect{.position = {-128.0f, 22.0f}, .size = {252.0f, 147.0f}};
+inline constexpr UiRect kPreviewRect{.size = {236.0f, 132.75f}};
+inline constexpr UiRect kDescriptionRect{.position = {-128.0f, -86.0f}, .size = {250.0f, 52.0f}};
 inline constexpr TextStyle kDescriptionStyle{
-    .fontSize = 12.0f, .color = UiStyle::kCream, .alignment = engine::TextAlignment::UpperLeft};
+    .fontSize = 12.0f, .color = UiStyle::kCream, .alignment = engine::TextAlignment::UpperCenter};
 
-// Four difficulty buttons in a row, a padlock on each one not yet open.
-inline constexpr float kDifficultyY = -168.0f;
-inline constexpr float kDifficultyFirstX = 62.0f;
-inline constexpr float kDifficultySpacing = 98.0f;
-inline constexpr engine::Vec2 kDifficultySize{88.0f, 34.0f};
-inline constexpr UiRect kLockRect{.anchorMin = {1.0f, 1.0f}, .anchorMax = {1.0f, 1.0f},
-                                  .position = {-6.0f, -6.0f}, .size = {18.0f, 18.0f}};
-inline constexpr std::string_view kLockIcon = "ui/icon_lock";
-inline constexpr ImageStyle kDifficultyImage{.sprite = "ui/button_secondary", .border = {12.0f, 12.0f, 12.0f, 12.0f}};
+inline constexpr std::string_view kDifficultyCaption = "난이도";
+inline constexpr UiRect kDifficultyCaptionRect{.position = {140.0f, 88.0f}, .size = {160.0f, 20.0f}};
+inline constexpr TextStyle kCaptionStyle{.fontSize = 13.0f, .bold = true, .color = UiStyle::kPaleGold};
+inline constexpr engine::Vec2 kDifficultyButtonSize{200.0f, 32.0f};
+inline constexpr float kDifficultyButtonX = 140.0f;
+inline constexpr float kFirstDifficultyY = 56.0f;
+inline constexpr float kDifficultySpacing = 36.0f;
+inline constexpr UiRect kLockRect{
+    .anchorMin = {1.0f, 0.5f}, .anchorMax = {1.0f, 0.5f}, .position = {-20.0f, 2.0f}, .size = {22.0f, 22.0f}};
+inline constexpr ButtonStyle kDifficultyStyle{
+    .image = UiStyle::kSecondaryImage, .label = UiStyle::kSecondaryLabel, .labelRect = UiStyle::kButtonLabelRect};
 
-inline constexpr UiRect kRecordButtonRect{.anchorMin = {0.0f, 0.0f}, .anchorMax = {0.0f, 0.0f},
-                                          .position = {80.0f, 34.0f}, .size = {110.0f, 34.0f}};
+inline constexpr UiRect kInfoButtonRect{.position = {228.0f, 88.0f}, .size = {24.0f, 24.0f}};
+inline constexpr std::string_view kInfoButtonLabel = "?";
+inline constexpr ButtonStyle kInfoButtonStyle{.image = UiStyle::kPanelSmall,
+                                              .label = {.fontSize = 13.0f, .bold = true, .color = UiStyle::kCream},
+                                              .labelRect = kStretch};
+
 inline constexpr std::string_view kRecordLabel = "기록";
-inline constexpr UiRect kInfoButtonRect{.anchorMin = {0.0f, 0.0f}, .anchorMax = {0.0f, 0.0f},
-                                        .position = {170.0f, 34.0f}, .size = {40.0f, 34.0f}};
-inline constexpr std::string_view kInfoLabel = "?";
-inline constexpr UiRect kStartButtonRect{.anchorMin = {1.0f, 0.0f}, .anchorMax = {1.0f, 0.0f},
-                                         .position = {-90.0f, 34.0f}, .size = {140.0f, 40.0f}};
+inline constexpr UiRect kRecordButtonRect{.position = {64.0f, 88.0f}, .size = {56.0f, 26.0f}};
+inline constexpr ButtonStyle kRecordStyle{.image = UiStyle::kSecondaryImage,
+                                          .label = {.fontSize = 12.0f, .bold = true, .color = UiStyle::kCream},
+                                          .labelRect = UiStyle::kButtonLabelRect};
 inline constexpr std::string_view kStartLabel = "출전";
+inline constexpr UiRect kStartButtonRect{.position = {140.0f, -98.0f}, .size = {200.0f, 42.0f}};
+inline constexpr ButtonStyle kStartStyle{.image = UiStyle::kPrimaryImage,
+                                         .label = {.fontSize = 18.0f, .bold = true, .color = UiStyle::kWood},
+                                         .labelRect = UiStyle::kButtonLabelRect};
 
-// The results of the stage per difficulty, and the explanation of the difficulties.
-inline constexpr UiRect kPanelRect{.size = {300.0f, 200.0f}};
-inline constexpr std::string_view kRecordTitle = "기록";
-inline constexpr float kRecordFirstY = 42.0f;
-inline constexpr float kRecordSpacing = 28.0f;
-inline constexpr engine::Vec2 kRecordRowSize{240.0f, 22.0f};
-inline constexpr std::string_view kInfoTitle = "난이도";
+// Overlays over the stage's side of the window: the records and the difficulty info.
+inline constexpr UiRect kOverlayRect{.position = {-128.0f, -10.0f}, .size = {262.0f, 224.0f}};
+inline constexpr UiRect kOverlayCloseRect{
+    .anchorMin = {1.0f, 1.0f}, .anchorMax = {1.0f, 1.0f}, .position = {-6.0f, -6.0f}, .size = {24.0f, 24.0f}};
+
+inline constexpr std::string_view kRecordTitle = "최근 기록";
+inline constexpr UiRect kOverlayTitleRect{
+    .anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .position = {0.0f, -24.0f}, .size = {180.0f, 20.0f}};
+inline constexpr std::array<std::string_view, 3> kRecordColumns{"난이도", "시간", "레벨"};
+inline constexpr std::array<float, 3> kRecordColumnX{-70.0f, 20.0f, 86.0f};
+inline constexpr engine::Vec2 kRecordCellSize{84.0f, 20.0f};
+inline constexpr float kRecordHeaderY = 62.0f;
+inline constexpr float kRecordFirstRowY = 32.0f;
+inline constexpr float kRecordRowSpacing = 30.0f;
+inline constexpr TextStyle kRecordHeaderStyle{.fontSize = 11.0f, .bold = true, .color = UiStyle::kGold};
+inline constexpr TextStyle kRecordCellStyle{.fontSize = 13.0f, .color = UiStyle::kCream};
+
+inline constexpr std::string_view kInfoTitle = "난이도 안내";
 inline constexpr std::string_view kInfoText =
-    "Basic을 클리어하면 Hard가 열리고,\nHard를 클리어하면 Extreme이,\nExtreme을 클리어하면 Hell이 열립니다.\n"
-    "어려울수록 몬스터가 강해지고\n더 많은 코인을 얻습니다.";
-inline constexpr UiRect kInfoTextRect{.position = {0.0f, 4.0f}, .size = {260.0f, 120.0f}};
-inline constexpr TextStyle kPanelTextStyle{.fontSize = 12.0f, .color = UiStyle::kCream};
+    "난이도를 클리어하면\n다음 난이도가 열립니다.\n\n"
+    "높은 난이도일수록 적이 강해지고\n코인 보상이 늘어납니다.\n\n"
+    "Hard 120%  ·  Extreme 150%\nHell 300%";
+inline constexpr UiRect kInfoTextRect{.position = {0.0f, -12.0f}, .size = {236.0f, 170.0f}};
+inline constexpr TextStyle kInfoTextStyle{.fontSize = 12.0f, .color = UiStyle::kCream};
 
 }  // namespace StageLayout

@@ -15,7 +15,11 @@ PlatformInput::PlatformInput(World& world, Window* window) : world_(world), wind
     world_.AddSystem(this);
 }
 
-PlatformInput::~PlatformInput() { world_.RemoveSystem(this); }
+// Keys still held when the devices close must not steer whatever runs next.
+PlatformInput::~PlatformInput() {
+    world_.RemoveSystem(this);
+    state_ = {};
+}
 
 const InputState& PlatformInput::state() { return state_; }
 
