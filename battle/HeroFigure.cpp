@@ -18,6 +18,8 @@ constexpr Vec2 kPartPivot{0.5f, 0.047f};
 constexpr Vec2 kFrontHand{6.5f, 8.5f};
 constexpr Vec2 kBackHand{-6.5f, 8.5f};
 constexpr float kHandSwap = 13.0f;  // a back-hand weapon or a front-hand shield is moved a hand across
+constexpr Vec2 kSlashArt{48.0f, 32.0f};
+constexpr float kSlashCover = 1.2f;
 
 // Draw order of the figure, back to front. The parts sort at the figure's feet, each
 // a hair nearer than the one before, so figures as a whole pass behind each other.
@@ -73,7 +75,11 @@ engine::GameObject* CreateAttackPoint(engine::Transform& model, const battle_set
     auto* box = point->AddComponent<engine::BoxCollider2D>();
     box->SetSize(root.boxSize);
     box->SetTrigger(true);
-    auto* slash = Node("Slash", point->transform())->AddComponent<engine::SpriteRenderer>();
+    // The arc covers the hit box, whatever the reach scales it to; the art sweeps to the
+    // right, the hit box lies to the figure's left at its default scale.
+    engine::GameObject* arc = Node("Slash", point->transform());
+    arc->transform().localScale = {-kSlashCover / kSlashArt.x, kSlashCover / kSlashArt.y};
+    auto* slash = arc->AddComponent<engine::SpriteRenderer>();
     slash->sprite = "battle/slash";
     SortAt(*slash, sorting, kSlash);
     slash->color = {1.0f, 1.0f, 1.0f, 0.8f};

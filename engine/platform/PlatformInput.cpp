@@ -15,7 +15,7 @@ PlatformInput::PlatformInput(World& world, Window* window) : world_(world), wind
     world_.AddSystem(this);
 }
 
-// Keys still held when the devices close must not steer whatever runs next.
+// Held keys must not outlive the input that saw them pressed.
 PlatformInput::~PlatformInput() {
     world_.RemoveSystem(this);
     state_ = {};

@@ -68,7 +68,9 @@ Transform::Affine Transform::WorldAffine(WorldPose& pose) const {
     const Affine local{Rotate({localScale.x, 0.0f}, localRotation), Rotate({0.0f, localScale.y}, localRotation),
                        localPosition};
     pose.position = up.Apply(localPosition);
-    pose.rotation += localRotation;
+    // Under a mirrored parent a turn shows the other way round.
+    const bool mirrored = up.x.x * up.y.y - up.x.y * up.y.x < 0.0f;
+    pose.rotation += mirrored ? -localRotation : localRotation;
     pose.scale = Scale(pose.scale, localScale);
     return {up.ApplyLinear(local.x), up.ApplyLinear(local.y), pose.position};
 }

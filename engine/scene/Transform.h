@@ -33,7 +33,8 @@ public:
     float rotation() const;
     void SetRotation(float worldDegrees);
     Vec2 lossyScale() const;
-    // position(), rotation() and lossyScale() in one walk up the parents.
+    // position() and lossyScale() in one walk up the parents, with the rotation as it
+    // shows: a turn under a mirrored parent (a negative scale) counts the other way.
     WorldPose worldPose() const;
     void Translate(Vec2 delta) { SetPosition(position() + delta); }
 
