@@ -29,6 +29,13 @@ protected:
         HoldWaves();
     }
     void HoldWaves() { Manager().spawnCount = 1'000'000; }
+    // A hero that outlasts a long look at the waves and fells nobody meanwhile.
+    void HeroStandsBy() {
+        Hero().MaxHp = Hero().HP = 1e9f;
+        Hero().stat.ATK = 0.0f;
+        Hero().AddBuffATK = 0.0f;
+        Hero().InstantKillProb = kNever;
+    }
 
     // The table row of an enemy kind.
     const CharStat& Row(int idx) { return Manager().Enemies.at(static_cast<size_t>(idx)); }

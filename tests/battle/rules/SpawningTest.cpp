@@ -11,7 +11,8 @@
 namespace battle_rules {
 namespace {
 
-constexpr int kMiddleBossRows[] = {15, 20, 26, 26};  // by spawn difficulty 0, 1, 2 (and Hell's 2)
+// By chosen difficulty; Hell's are Extreme's.
+constexpr int kMiddleBossRows[] = {15, 20, 26, 26};
 constexpr int kFinalBossRows[] = {16, 21, 27, 27};
 
 float DifficultyScale(int difficult) {
@@ -74,6 +75,7 @@ protected:
 
 TEST_F(HellWavesTest, OnlyTheSpawnDifficultysBossRowsComeAsBosses) {
     StartBattle(3);
+    HeroStandsBy();
     GameSceneManager& m = Manager();
     JumpToMinute(15);
     ASSERT_TRUE(GameSceneManager::middleBoss);
@@ -171,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FortificationTest,
 
 TEST_F(RulesTest, FromMinuteOneOnlyTheFirstOneOrTwoRegularsAreFortified) {
     StartBattle(0);
+    HeroStandsBy();
     GameSceneManager& m = Manager();
     Seconds(4.0f);
     ASSERT_FALSE(Living().empty());
