@@ -134,6 +134,7 @@ TEST_F(ResultTest, TheTakingsReachTheSaveOnlyThroughRetryAndTheDoubleCountsInBot
     Press("DoubleCoin");
     EXPECT_EQ(m.coin, 38);
     EXPECT_EQ(Global::TempCoin, 38);
+    EXPECT_EQ(m.getCoinText->text, "38");
     EXPECT_FALSE(m.adButton->activeSelf());
     m.DoubleCoinAdView();
     EXPECT_EQ(m.coin, 38) << "the double works once";

@@ -15,7 +15,8 @@
 namespace battle_rules {
 namespace {
 
-constexpr int kGolem = 10;  // a regular with HP to spare (420) and DEF 80
+constexpr int kGolem = 10;     // a regular with HP to spare (420), DEF 80, knock-back immune
+constexpr int kSkeleton = 2;  // a regular that is knocked back
 
 class DamageTest : public RulesTest {
 protected:
@@ -162,7 +163,7 @@ TEST_F(DamageTest, HitsArrivingWhileOneIsHandledAreIgnored) {
         float knockBack;
         const char* what;
     };
-    const Case cases[] = {{kGolem, 10.0f, "knocked back"}, {15, 10.0f, "knock-back immune boss, 0.3 s"}};
+    const Case cases[] = {{kSkeleton, 10.0f, "knocked back"}, {15, 10.0f, "knock-back immune boss, 0.3 s"}};
     for (const Case& c : cases) {
         EnemyController* enemy = Ready(c.row, {0.0f, -260.0f});
         enemy->DEF = 0.0f;

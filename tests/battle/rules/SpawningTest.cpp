@@ -83,6 +83,7 @@ TEST_F(HellWavesTest, OnlyTheSpawnDifficultysBossRowsComeAsBosses) {
     EXPECT_EQ(middle->id, 26);
     EXPECT_TRUE(middle->gameObject()->activeSelf());
     EXPECT_TRUE(middle->IsBattleBoss());
+    EXPECT_TRUE(middle->isIgnoreKnockBack) << "it gets the boss looks";
     EXPECT_TRUE(Outlined(*middle));
     EXPECT_EQ(FirstSprite(*middle)->outline.color, m.middleBossColor);
     // Hell's x2, then the fortification's x3; the boss HP factor asks for a boss of Hell itself.
