@@ -72,6 +72,7 @@ std::string GameSceneManager::ChangeDifficultStr(int difficult) {
 
 void GameSceneManager::Awake() {
     instance = this;
+    StageID = Global::stageID;
     BattleContext::Publish(*this, *this);
     if (playerobj) player = playerobj->GetComponent<PlayerController>();
     RewardAdManager* ads = RewardAdManager::Instance();

@@ -104,6 +104,7 @@ void EnterBattlefieldPopup::OpenRecord() {
 void EnterBattlefieldPopup::StartStage() {
     if (WarnOfFullInventory()) return;
     SoundManager::Instance()->PlaySFX(kStageSoundId);
+    Global::stageID = stageId;
     Global::difficult = lastSelect;
     Global::difficultName = difficultName[Index(lastSelect)];
     AnalyticsManager* analytics = AnalyticsManager::Instance();
