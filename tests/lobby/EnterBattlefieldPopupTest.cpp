@@ -284,30 +284,13 @@ TEST_F(EnterBattlefieldPopupTest, ClosingThePopupRearmsTheInventoryWarning) {
     EXPECT_EQ(harness.world->activeSceneIndex(), 1);
 }
 
-class EnterBattlefieldBackTest : public ::testing::Test {
+class EnterBattlefieldBackTest : public LobbyWithBack {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(harness.Launch()) << harness.error;
-        events = std::make_unique<engine::EventSystem>(*harness.world);
-        harness.Frames(3);
-        ASSERT_TRUE(Press(harness, "Title/Page0"));
-        ASSERT_TRUE(Press(harness, "Title/Page1/Panel/Start"));
-        harness.Frames(2);
+        LobbyWithBack::SetUp();
         ASSERT_TRUE(Press(harness, kStageButton));
         harness.Frames(3);
     }
-    void TearDown() override { events.reset(); }
-
-    void Back() {
-        engine::PointerInput input;
-        input.backPressed = true;
-        events->Submit(input);
-        harness.Frames(1);
-    }
-    bool Shown(const std::string& path) { return harness.world->FindByPath(path) != nullptr; }
-
-    GameHarness harness;
-    std::unique_ptr<engine::EventSystem> events;
 };
 
 TEST_F(EnterBattlefieldBackTest, BackClosesTheOverlaysFirstThenThePopup) {

@@ -33,42 +33,21 @@ TEST(LobbySceneTest, TheCurrencyBarShowsAllFiveStoredAmounts) {
     for (const auto& [currency, text] : expected) EXPECT_EQ(Amount(harness, currency), text) << currency;
 }
 
-class LobbyBackTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(harness.Launch()) << harness.error;
-        events = std::make_unique<engine::EventSystem>(*harness.world);
-        harness.Frames(3);
-        ASSERT_TRUE(Press(harness, "Title/Page0"));
-        ASSERT_TRUE(Press(harness, "Title/Page1/Panel/Start"));
-        harness.Frames(2);
-    }
-    void TearDown() override { events.reset(); }
-
-    void Back() {
-        engine::PointerInput input;
-        input.backPressed = true;
-        events->Submit(input);
-        harness.Frames(1);
-    }
-    bool Open(const std::string& path) { return harness.world->FindByPath(path) != nullptr; }
-
-    GameHarness harness;
-    std::unique_ptr<engine::EventSystem> events;
+class LobbyBackTest : public LobbyWithBack {
 };
 
 TEST_F(LobbyBackTest, BackClosesTheTopPopupFirstThenAsksBeforeQuitting) {
     ASSERT_TRUE(Press(harness, "Lobby/SafeArea/Settings"));
     ASSERT_TRUE(Press(harness, "Popups/Setting/Window/Joystick"));
     Back();
-    EXPECT_FALSE(Open("Popups/Setting/JoystickPanel"));
-    EXPECT_TRUE(Open("Popups/Setting"));
+    EXPECT_FALSE(Shown("Popups/Setting/JoystickPanel"));
+    EXPECT_TRUE(Shown("Popups/Setting"));
     Back();
-    EXPECT_FALSE(Open("Popups/Setting"));
+    EXPECT_FALSE(Shown("Popups/Setting"));
     Back();
-    ASSERT_TRUE(Open("Popups/Alert"));
+    ASSERT_TRUE(Shown("Popups/Alert"));
     Back();
-    EXPECT_FALSE(Open("Popups/Alert"));
+    EXPECT_FALSE(Shown("Popups/Alert"));
     EXPECT_FALSE(harness.world->quitRequested());
     Back();
     ASSERT_TRUE(Press(harness, "Popups/Alert/Window/OK"));
@@ -79,9 +58,9 @@ TEST_F(LobbyBackTest, AnAlertWithoutABackButtonIsLeftOnlyByConfirming) {
     auto* alert = harness.world->FindObjectOfType<AlertPopup>(true);
     alert->Alert("보상을 받았습니다.", nullptr, false);
     Back();
-    EXPECT_TRUE(Open("Popups/Alert"));
+    EXPECT_TRUE(Shown("Popups/Alert"));
     ASSERT_TRUE(Press(harness, "Popups/Alert/Window/OK"));
-    EXPECT_FALSE(Open("Popups/Alert"));
+    EXPECT_FALSE(Shown("Popups/Alert"));
     EXPECT_FALSE(harness.world->quitRequested());
 }
 

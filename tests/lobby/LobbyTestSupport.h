@@ -2,8 +2,11 @@
 // Drives a launched game by pressing buttons the way a player would.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/PressButton.h"
 #include "tests/support/GameHarness.h"
 
@@ -25,3 +28,28 @@ inline ::testing::AssertionResult LaunchIntoLobby(GameHarness& harness) {
     if (harness.world->activeSceneIndex() != 1) return ::testing::AssertionFailure() << "the lobby did not load";
     return ::testing::AssertionSuccess();
 }
+
+// A lobby reached through the title with an event system, so Back can be sent.
+class LobbyWithBack : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(harness.Launch()) << harness.error;
+        events = std::make_unique<engine::EventSystem>(*harness.world);
+        harness.Frames(3);
+        ASSERT_TRUE(Press(harness, "Title/Page0"));
+        ASSERT_TRUE(Press(harness, "Title/Page1/Panel/Start"));
+        harness.Frames(2);
+    }
+    void TearDown() override { events.reset(); }
+
+    void Back() {
+        engine::PointerInput input;
+        input.backPressed = true;
+        events->Submit(input);
+        harness.Frames(1);
+    }
+    bool Shown(const std::string& path) { return harness.world->FindByPath(path) != nullptr; }
+
+    GameHarness harness;
+    std::unique_ptr<engine::EventSystem> events;
+};
