@@ -5,13 +5,6 @@
 namespace engine::test {
 namespace {
 
-void ExpectRectNear(const Rect& actual, const Rect& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
-    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
-}
-
 class UiRectTransform : public UiScene {
 protected:
     // A 200x100 panel centred on the canvas: canvas rect (220, 130) to (420, 230).

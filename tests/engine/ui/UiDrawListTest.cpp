@@ -14,13 +14,6 @@
 namespace engine::test {
 namespace {
 
-void ExpectRectNear(const Rect& actual, const Rect& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
-    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
-}
-
 class UiDrawListTest : public UiScene {
 protected:
     std::vector<UiSpriteQuad> Quads() {

@@ -16,6 +16,14 @@ namespace engine::test {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+inline void ExpectRectNear(const Rect& actual, const Rect& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
+    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
+}
+
+
 class UiScene : public ::testing::Test {
 protected:
     World world;
