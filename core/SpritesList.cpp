@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int kPetCount = 12;
-
 // By item kind; no item has kind 1 or 6.
 const std::vector<SlotArray> kItemKinds = {
     {.SlotName = "손 장비"},
@@ -41,8 +39,6 @@ void SpritesList::Awake() {
         GradeRound[grade] = "ui/frame_grade_" + std::to_string(grade);
         EggSprites[grade] = "pets/egg_" + std::to_string(grade);
     }
-    PetSprites.clear();
-    for (int pet = 0; pet < kPetCount; ++pet) PetSprites.push_back("pets/pet_" + std::to_string(pet));
 }
 
 std::vector<std::string> SpritesList::ItemSprites(int slot, int id) const {
@@ -53,7 +49,6 @@ std::vector<std::string> SpritesList::ItemSprites(int slot, int id) const {
 }
 
 std::string SpritesList::PetSprite(int petIdx) const {
-    const int index = petIdx - kFirstPetIdx;
-    if (index < 0 || index >= static_cast<int>(PetSprites.size())) return {};
-    return PetSprites[index];
+    if (petIdx < kFirstPetIdx) return {};
+    return "pets/pet_" + std::to_string(petIdx - kFirstPetIdx);
 }

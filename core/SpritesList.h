@@ -25,14 +25,13 @@ public:
     std::array<std::string, kGradeCount> GradeRound;
     std::array<engine::Color, kGradeCount> GradeColor;
     std::array<std::string, kGradeCount> EggSprites;
-    std::vector<std::string> PetSprites;  // by pet `Idx` - kFirstPetIdx
 
     static SpritesList* Instance();
 
     // The item's picture set: the first picture, and the second when its kind has one;
     // empty for an unknown kind or a negative id.
     std::vector<std::string> ItemSprites(int slot, int id) const;
-    // Empty outside the table.
+    // The picture of the pet with that `Idx`, at `Idx` - kFirstPetIdx; empty for a mount's `Idx`.
     std::string PetSprite(int petIdx) const;
 
     void Awake() override;

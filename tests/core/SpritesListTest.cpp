@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/SpritesList.h"
 #include "engine/core/World.h"
+#include "engine/db/Database.h"
 
 namespace {
 
@@ -32,13 +34,35 @@ TEST(SpritesListTest, ItemPictureSetsFollowKindAndIdWithThePauldronPairForArmour
         EXPECT_EQ(sprites->ItemSprites(slot, id), pictures) << slot << "/" << id;
 }
 
+struct ItemKey {
+    int Slot = 0;
+    int ID = 0;
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field{"Slot", &ItemKey::Slot}, engine::Field{"ID", &ItemKey::ID}};
+    }
+};
+
+TEST(SpritesListTest, EveryEquipmentRecordHasItsWholePictureSetDrawn) {
+    engine::World world;
+    engine::Database gameData;
+    std::string error;
+    ASSERT_TRUE(gameData.Open(std::string(DUSKHOLLOW_DATA_DIR) + "/gamedata.db", engine::OpenMode::ReadOnly, error))
+        << error;
+    const auto items = gameData.Query<ItemKey>("SELECT Slot, ID FROM Equipments");
+    ASSERT_FALSE(items.empty());
+    for (const ItemKey& item : items) {
+        const Pictures pictures = SpritesList::Instance()->ItemSprites(item.Slot, item.ID);
+        ASSERT_FALSE(pictures.empty()) << item.Slot << "/" << item.ID;
+        for (const std::string& picture : pictures) EXPECT_TRUE(ArtExists(picture)) << picture;
+    }
+}
+
 TEST(SpritesListTest, PetsAreLookedUpPastTheFourMounts) {
     engine::World world;
     SpritesList* sprites = SpritesList::Instance();
     EXPECT_EQ(sprites->PetSprite(4), "pets/pet_0");
-    EXPECT_EQ(sprites->PetSprite(15), "pets/pet_11");
+    EXPECT_EQ(sprites->PetSprite(22), "pets/pet_18");
     EXPECT_EQ(sprites->PetSprite(3), "");
-    EXPECT_EQ(sprites->PetSprite(16), "");
 }
 
 TEST(SpritesListTest, GradeFramesEggsAndTheDefaultSlotAreDrawnArt) {
