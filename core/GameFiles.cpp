@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -15,6 +16,11 @@ namespace {
 struct CountRow {
     int n = 0;
     static constexpr auto Fields() { return std::tuple{engine::Field{"n", &CountRow::n}}; }
+};
+
+struct HeroRow {
+    int Idx = 0;
+    static constexpr auto Fields() { return std::tuple{engine::Field{"Idx", &HeroRow::Idx}}; }
 };
 
 // -1 when the statement cannot run (missing table or column).
@@ -85,13 +91,16 @@ std::string GameFiles::DefaultSaveDir() {
 }
 
 bool GameFiles::Prepare(std::string& error) const {
-    return CheckGameData(error) && EnsureSaveExists(error) && CheckSave(error);
+    std::vector<int> heroIds;
+    return CheckGameData(heroIds, error) && EnsureSaveExists(error) && CheckSave(heroIds, error);
 }
 
-bool GameFiles::CheckGameData(std::string& error) const {
+bool GameFiles::CheckGameData(std::vector<int>& heroIds, std::string& error) const {
     engine::Database db;
     if (!db.Open(GameDataPath(), engine::OpenMode::ReadOnly, error)) return false;
-    return CheckRows(db, GameDataPath(), "game data lacks ", kGameDataRequirements, error);
+    if (!CheckRows(db, GameDataPath(), "game data lacks ", kGameDataRequirements, error)) return false;
+    for (const HeroRow& hero : db.Query<HeroRow>("SELECT Idx FROM PlayerChar ORDER BY Idx")) heroIds.push_back(hero.Idx);
+    return true;
 }
 
 bool GameFiles::EnsureSaveExists(std::string& error) const {
@@ -109,20 +118,14 @@ bool GameFiles::EnsureSaveExists(std::string& error) const {
     return CopyAtomically(TemplatePath(), SavePath(), error);
 }
 
-bool GameFiles::CheckSave(std::string& error) const {
+bool GameFiles::CheckSave(const std::vector<int>& heroIds, std::string& error) const {
     engine::Database db;
     if (!db.Open(SavePath(), engine::OpenMode::ReadWrite, error)) return false;
     if (!CheckRows(db, SavePath(), "save is missing ", kSaveRequirements, error)) return false;
-    engine::Database gameData;
-    if (!gameData.Open(GameDataPath(), engine::OpenMode::ReadOnly, error)) return false;
-    struct HeroRow {
-        int Idx = 0;
-        static constexpr auto Fields() { return std::tuple{engine::Field{"Idx", &HeroRow::Idx}}; }
-    };
-    for (const HeroRow& hero : gameData.Query<HeroRow>("SELECT Idx FROM PlayerChar ORDER BY Idx")) {
-        auto slots = db.QueryFirst<CountRow>("SELECT count(*) AS n FROM EquipData WHERE CharIdx = ?", hero.Idx);
+    for (const int hero : heroIds) {
+        auto slots = db.QueryFirst<CountRow>("SELECT count(*) AS n FROM EquipData WHERE CharIdx = ?", hero);
         if (!slots || slots->n < 8) {
-            error = SavePath() + ": save is missing the eight EquipData rows of hero " + std::to_string(hero.Idx);
+            error = SavePath() + ": save is missing the eight EquipData rows of hero " + std::to_string(hero);
             return false;
         }
     }

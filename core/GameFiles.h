@@ -3,6 +3,7 @@
 // run before anything reads them: a bad file stops the launch with one clear line
 // and is never overwritten.
 #include <string>
+#include <vector>
 
 struct GameFiles {
     std::string dataDir;
@@ -23,7 +24,8 @@ struct GameFiles {
     bool Prepare(std::string& error) const;
 
 private:
-    bool CheckGameData(std::string& error) const;
+    // Also gives the hero ids, whose equipment rows the save must hold.
+    bool CheckGameData(std::vector<int>& heroIds, std::string& error) const;
     bool EnsureSaveExists(std::string& error) const;
-    bool CheckSave(std::string& error) const;
+    bool CheckSave(const std::vector<int>& heroIds, std::string& error) const;
 };

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Window.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerInput.h"
 
@@ -67,13 +68,12 @@ void PlatformInput::HandleFocus() {
     }
 }
 
-// The UI works y-down from the canvas's top-left corner.
 PointerInput PlatformInput::ToUiInput() {
     PointerInput input;
     for (const PointerEvent& event : state_.pointerEvents) {
         PointerState pointer;
         pointer.id = static_cast<int>(event.id);
-        pointer.position = {event.position.x, kCanvasHeight - event.position.y};
+        pointer.position = Canvas::ToDrawSpace(event.position);
         pointer.down = event.kind == PointerEvent::Kind::Down;
         pointer.up = event.kind == PointerEvent::Kind::Up;
         if (pointer.down) pressedPointers_.insert(event.id);

@@ -16,8 +16,6 @@ struct PointerInput;
 
 class PlatformInput : public FrameSystem {
 public:
-    static constexpr float kCanvasHeight = 360.0f;
-
     PlatformInput(World& world, Window* window);
     ~PlatformInput() override;
 

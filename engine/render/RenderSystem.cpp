@@ -7,20 +7,19 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiMetrics.h"
-#include "engine/ui/UiScreen.h"
 
 namespace engine {
 
 namespace {
 
-constexpr float kCanvasHeight = 360.0f;
 // A soft drop shadow keeps light text readable on busy art.
 constexpr TextEffect kUiTextShadow{TextEffect::Kind::Shadow, Color{0.0f, 0.0f, 0.0f, 0.55f}, 1.0f};
 
 // The UI lays out y-down from the top-left; the renderer's canvas is y-up.
-RectF ToCanvas(const Rect& r) { return {r.x, kCanvasHeight - r.y - r.height, r.width, r.height}; }
+RectF ToCanvas(const Rect& r) { return {r.x, Canvas::kReferenceSize.y - r.yMax(), r.width, r.height}; }
 
 std::optional<RectF> ToCanvas(const std::optional<Rect>& r) {
     return r ? std::optional<RectF>(ToCanvas(*r)) : std::nullopt;
