@@ -181,6 +181,10 @@ int GameApp::Finish() {
 
 bool GameApp::Press(const std::string& path, std::string& error) { return engine::PressButton(*world_, path, error); }
 
+bool GameApp::Tap(const std::string& label, std::string& error) {
+    return engine::PressButtonLabelled(*world_, label, error);
+}
+
 void GameApp::DragTo(engine::Vec2 position, bool first, bool last) {
     using Kind = engine::PointerEvent::Kind;
     const Kind kind = first ? Kind::Down : last ? Kind::Up : Kind::Move;

@@ -30,6 +30,7 @@ public:
     int Run();
 
     bool Press(const std::string& path, std::string& error) override;
+    bool Tap(const std::string& label, std::string& error) override;
     void DragTo(engine::Vec2 position, bool first, bool last) override;
     void Key(const std::string& name) override;
     bool Screenshot(const std::string& file, std::string& error) override;

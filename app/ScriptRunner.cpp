@@ -48,10 +48,11 @@ std::optional<ScriptCommand> ParseLine(const std::string& line, std::string& pro
         for (int i = 0; ok && i < 4; ++i) ok = Number(words[i + 1], v[i]);
         if (!ok) return problem = "drag needs X1 Y1 X2 Y2 SECONDS", std::nullopt;
         parsed.action = ScriptCommand::Drag{{v[0], v[1]}, {v[2], v[3]}, seconds};
-    } else if (command == "press" || command == "key" || command == "screenshot" || command == "dump") {
+    } else if (command == "press" || command == "tap" || command == "key" || command == "screenshot" || command == "dump") {
         const std::string argument = Argument(line, command);
         if (argument.empty()) return problem = command + " needs an argument", std::nullopt;
         if (command == "press") parsed.action = ScriptCommand::Press{argument};
+        if (command == "tap") parsed.action = ScriptCommand::Tap{argument};
         if (command == "key") parsed.action = ScriptCommand::Key{argument};
         if (command == "screenshot") parsed.action = ScriptCommand::Screenshot{argument};
         if (command == "dump") parsed.action = ScriptCommand::Dump{argument};
@@ -117,6 +118,9 @@ bool ScriptRunner::Begin(ScriptHost& host, const ScriptCommand& command) {
         framesLeft_ = frames->count;
     } else if (const auto* press = std::get_if<ScriptCommand::Press>(&command.action)) {
         if (!host.Press(press->path, problem)) Fail(command, problem);
+        return true;
+    } else if (const auto* tap = std::get_if<ScriptCommand::Tap>(&command.action)) {
+        if (!host.Tap(tap->label, problem)) Fail(command, problem);
         return true;
     } else if (const auto* key = std::get_if<ScriptCommand::Key>(&command.action)) {
         host.Key(key->name);

@@ -1,6 +1,6 @@
 #pragma once
 // A small driver for end-to-end runs: one command per line, run frame by frame.
-//   frames N | wait SECONDS | press PATH | drag X1 Y1 X2 Y2 SECONDS | key NAME
+//   frames N | wait SECONDS | press PATH | tap TEXT | drag X1 Y1 X2 Y2 SECONDS | key NAME
 //   screenshot FILE | dump FILE
 // Blank lines and lines starting with # are skipped.
 #include <optional>
@@ -15,6 +15,8 @@ class ScriptHost {
 public:
     virtual ~ScriptHost() = default;
     virtual bool Press(const std::string& path, std::string& error) = 0;
+    // Presses the top-most button labelled exactly `label`.
+    virtual bool Tap(const std::string& label, std::string& error) = 0;
     // Called every frame of a drag with the pointer's position; `last` ends it.
     virtual void DragTo(engine::Vec2 position, bool first, bool last) = 0;
     virtual void Key(const std::string& name) = 0;
@@ -27,13 +29,14 @@ struct ScriptCommand {
     struct Frames { long count; };
     struct Wait { double seconds; };
     struct Press { std::string path; };
+    struct Tap { std::string label; };
     struct Drag { engine::Vec2 from, to; double seconds; };
     struct Key { std::string name; };
     struct Screenshot { std::string file; };
     struct Dump { std::string file; };
 
     int line = 0;
-    std::variant<Frames, Wait, Press, Drag, Key, Screenshot, Dump> action;
+    std::variant<Frames, Wait, Press, Tap, Drag, Key, Screenshot, Dump> action;
 };
 
 class ScriptRunner {

@@ -45,6 +45,20 @@ inline constexpr UiRect kStageButtonRect{.anchorMin = {1.0f, 0.0f},
                                          .size = {150.0f, 54.0f}};
 inline constexpr TextStyle kStageButtonLabel{.fontSize = 22.0f, .bold = true, .color = UiStyle::kWood};
 
+// The dock of window buttons along the bottom-left edge: a framed icon with a caption
+// under it, one place per window, left to right.
+inline constexpr engine::Vec2 kDockOrigin{14.0f, 12.0f};
+inline constexpr float kDockSpacing = 62.0f;
+inline constexpr engine::Vec2 kDockButtonSize{54.0f, 54.0f};
+inline constexpr UiRect kDockIconRect{.position = {0.0f, 5.0f}, .size = {34.0f, 34.0f}};
+inline constexpr UiRect kDockCaptionRect{
+    .anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 0.0f}, .pivot = {0.5f, 0.0f}, .position = {0.0f, 3.0f},
+    .size = {8.0f, 14.0f}};
+inline constexpr TextStyle kDockCaptionStyle{.fontSize = 10.0f, .bold = true, .color = UiStyle::kCream};
+inline constexpr UiRect kDockMarkRect{
+    .anchorMin = {1.0f, 1.0f}, .anchorMax = {1.0f, 1.0f}, .position = {-6.0f, -6.0f}, .size = {18.0f, 18.0f}};
+inline constexpr std::string_view kNewMarkSprite = "ui/mark_new";
+
 // Shared popup pieces.
 inline constexpr UiRect kRibbonRect{
     .anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .position = {0.0f, -2.0f}, .size = {220.0f, 44.0f}};

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "lobby/CurrencyBar.h"
 #include "lobby/EnterBattlefieldPopup.h"
+#include "lobby/LobbyDock.h"
 #include "lobby/LobbyLayout.h"
 #include "lobby/LobbyPopups.h"
 #include "lobby/TopPopupCloser.h"
@@ -43,7 +44,8 @@ void BuildStageButton(engine::RectTransform& parent, EnterBattlefieldPopup& stag
         .button->onClick.AddListener([&stage] { stage.EnterBattlefield(0); });
 }
 
-void BuildHud(engine::RectTransform& canvas, SettingPopup& setting, EnterBattlefieldPopup& stage) {
+// Returns the safe area that the window dock and the corner buttons sit in.
+engine::RectTransform* BuildHud(engine::RectTransform& canvas, SettingPopup& setting, EnterBattlefieldPopup& stage) {
     engine::RectTransform* safeArea = UiFactory::CreateRect("SafeArea", canvas, kStretch);
     safeArea->gameObject()->AddComponent<UISafeAreaManager>();
     CurrencyBar::Build(*safeArea);
@@ -54,6 +56,7 @@ void BuildHud(engine::RectTransform& canvas, SettingPopup& setting, EnterBattlef
     auto* links = community->gameObject()->AddComponent<SimpleButtonManager>();
     community->onClick.AddListener([links] { links->ClickedCommunity(); });
     BuildStageButton(*safeArea, stage);
+    return safeArea;
 }
 
 void AskToQuit(AlertPopup& alert) {
@@ -71,7 +74,9 @@ void BuildLobbyScene() {
     const StagePopupParts stage = BuildEnterBattlefieldPopup(*popups);
     AlertPopup* alert = BuildAlertPopup(*popups);
     stage.popup->alertPopup = alert;
-    BuildHud(*canvas, *setting.popup, *stage.popup);
+    engine::RectTransform* hud = BuildHud(*canvas, *setting.popup, *stage.popup);
+    // Each lobby window adds its dock button here and its entry to the back order below.
+    [[maybe_unused]] engine::RectTransform* dock = LobbyDock::Build(*hud);
 
     auto* closer = popups->gameObject()->AddComponent<TopPopupCloser>();
     closer->popups = {

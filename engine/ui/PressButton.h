@@ -11,4 +11,8 @@ class World;
 // enabled, interactable Button; otherwise leaves `error` saying what was wrong.
 bool PressButton(World& world, std::string_view path, std::string& error);
 
+// Presses the top-most active, interactable button whose own label, or a label
+// inside it, reads exactly `label`; otherwise leaves `error` saying so.
+bool PressButtonLabelled(World& world, std::string_view label, std::string& error);
+
 }  // namespace engine

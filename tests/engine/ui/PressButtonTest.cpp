@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace engine::test {
@@ -58,6 +59,35 @@ TEST_F(UiPressButton, RefusesWithAClearReasonAndRunsNothing) {
         if (auto* group = popup->gameObject()->GetComponent<CanvasGroup>()) group->interactable = true;
     }
     EXPECT_EQ(clicks, 0);
+}
+
+Text* MakeLabel(RectTransform& parent, const char* text) {
+    auto* label = RectTransform::Create("Label", &parent)->gameObject()->AddComponent<Text>();
+    label->text = text;
+    return label;
+}
+
+TEST_F(UiPressButton, TapPressesTheTopMostInteractableButtonWithThatLabel) {
+    MakeLabel(ok->rectTransform(), "확인");
+    Canvas* over = MakeCanvas("Over", 5);
+    int overClicks = 0;
+    Button* covering = MakeButton(over->rectTransform(), "Covering", {0, 0, 50, 50}, overClicks);
+    MakeLabel(covering->rectTransform(), "확인");
+    std::string error;
+
+    EXPECT_TRUE(PressButtonLabelled(world, "확인", error));
+    EXPECT_EQ(overClicks, 1);
+    EXPECT_EQ(clicks, 0);
+
+    covering->interactable = false;
+    EXPECT_TRUE(PressButtonLabelled(world, "확인", error));
+    EXPECT_EQ(clicks, 1);
+
+    popup->gameObject()->SetActive(false);
+    EXPECT_FALSE(PressButtonLabelled(world, "확인", error));
+    EXPECT_FALSE(PressButtonLabelled(world, "확", error));
+    EXPECT_NE(error.find("\"확\""), std::string::npos) << error;
+    EXPECT_EQ(clicks + overClicks, 2);
 }
 
 }  // namespace
