@@ -37,6 +37,7 @@ const std::map<std::string, bool CommandLine::*>& FlagOptions() {
         {"--headless", &CommandLine::headless},
         {"--autoplay", &CommandLine::autoplay},
         {"--fullscreen", &CommandLine::fullscreen},
+        {"--restore-backup", &CommandLine::restoreBackup},
     };
     return flags;
 }
@@ -72,5 +73,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string CommandLineUsage() {
     return "usage: duskhollow [--headless] [--frames N] [--seconds S] [--save-dir DIR] [--data-dir DIR]\n"
            "                  [--seed N] [--now \"yyyy-MM-dd HH:mm:ss\"] [--scene N] [--difficulty D]\n"
-           "                  [--autoplay] [--report FILE] [--screenshot FILE] [--script FILE] [--fullscreen]\n";
+           "                  [--autoplay] [--report FILE] [--screenshot FILE] [--script FILE] [--fullscreen]\n"
+           "                  [--restore-backup]\n"
+           "  --restore-backup  move the save aside (it is kept) and start from the newest backup\n";
 }

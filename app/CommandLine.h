@@ -16,6 +16,7 @@ struct CommandLine {
     std::optional<int> difficulty;
     bool autoplay = false;
     bool fullscreen = false;
+    bool restoreBackup = false;
     std::string reportFile;
     std::string screenshotFile;
     std::string scriptFile;

@@ -75,6 +75,7 @@ bool GameApp::Configure(std::string& error) {
         script_.emplace();
         if (!script_->Load(options_.scriptFile, error)) return false;
     }
+    if (options_.restoreBackup && !files_.RestoreBackup(error)) return false;
     return files_.Prepare(error) && platform_.Open(options_, files_, error);
 }
 

@@ -10,6 +10,7 @@
 #include "core/RewardAdManager.h"
 #include "core/Utility.h"
 #include "engine/core/Time.h"
+#include "engine/db/Transaction.h"
 #include "engine/scene/Singleton.h"
 #include "engine/time/Clock.h"
 
@@ -39,16 +40,12 @@ engine::Routine AppManager::StartInit() {
     LoadGameDataLists();
     PrepareSaveTables();
     MirrorSettings();
-    SeedHeroes();
-    SelectHero();
-    SeedSkillCollection();
     CollectSkillUpgrades();
-    SeedBattlePass();
+    SeedSave();
     RestoreMountAndPet();
     co_await engine::NextFrame{};
 
-    LoadAdDates();
-    DailyReset();
+    RefreshDailyRows();
     AnalyticsManager::Instance()->Init("None", true, true);
     initialized_ = true;
 }
@@ -94,6 +91,24 @@ void AppManager::MirrorSettings() {
     Global::SkipDrawEffect = setting->SkipDrawEffect;
 }
 
+// One transaction: a launch cut short leaves either none of the seeded rows or
+// all of them, and each check below adds whatever is still missing.
+void AppManager::SeedSave() {
+    engine::Transaction transaction(Box->Db());
+    SeedHeroes();
+    SelectHero();
+    SeedSkillCollection();
+    SeedBattlePass();
+    transaction.Commit();
+}
+
+void AppManager::RefreshDailyRows() {
+    engine::Transaction transaction(Box->Db());
+    LoadAdDates();
+    DailyReset();
+    transaction.Commit();
+}
+
 void AppManager::SeedHeroes() {
     for (size_t id = 0; id < BasePlayerChar.size(); ++id) {
         Box->NewCharacter(static_cast<int>(id), BasePlayerChar[id]);
@@ -109,10 +124,10 @@ void AppManager::SelectHero() {
     Box->SetSelectedChar(0);
 }
 
+// Every skill of the catalogue gets its row, not only when row 0 is missing.
 void AppManager::SeedSkillCollection() {
-    if (Box->GetSkillHave(0)) return;
     for (size_t i = 0; i < skills.size() && i < skillDescs.size(); ++i) {
-        Box->CreateSkillCollection(skillDescs[i]);
+        if (!Box->GetSkillHave(skillDescs[i].Idx)) Box->CreateSkillCollection(skillDescs[i]);
     }
 }
 

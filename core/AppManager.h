@@ -47,6 +47,8 @@ private:
     void LoadGameDataLists();
     void PrepareSaveTables();
     void MirrorSettings();
+    void SeedSave();
+    void RefreshDailyRows();
     void SeedHeroes();
     void SelectHero();
     void SeedSkillCollection();
