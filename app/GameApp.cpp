@@ -76,7 +76,8 @@ bool GameApp::Configure(std::string& error) {
         if (!script_->Load(options_.scriptFile, error)) return false;
     }
     if (options_.restoreBackup && !files_.RestoreBackup(error)) return false;
-    return files_.Prepare(error) && platform_.Open(options_, files_, error);
+    const bool drawsFrames = !options_.screenshotFile.empty() || (script_ && script_->TakesScreenshots());
+    return files_.Prepare(error) && platform_.Open(options_, files_, drawsFrames, error);
 }
 
 int GameApp::Run() {
@@ -154,7 +155,9 @@ void GameApp::AfterFrame() {
     if (status == ScriptRunner::Status::Failed) {
         std::fprintf(stderr, "duskhollow: %s\n", script_->error().c_str());
         failure_ = 1;
-    } else if (status == ScriptRunner::Status::Done && !options_.frames && !options_.seconds) {
+    } else if (status == ScriptRunner::Status::Done && !options_.frames && !options_.seconds &&
+               !render_->screenshotPending()) {
+        // A screenshot asked for on the last line is taken by the next frame first.
         world_->Quit();
     }
 }
@@ -173,8 +176,8 @@ int GameApp::Finish() {
         failure_ = 1;
     }
     world_->ApplicationQuit();
-    if (render_->lastScreenshotFailed()) {
-        std::fprintf(stderr, "duskhollow: cannot write the screenshot %s\n", options_.screenshotFile.c_str());
+    if (const auto& failed = render_->failedScreenshot()) {
+        std::fprintf(stderr, "duskhollow: cannot write the screenshot %s\n", failed->string().c_str());
         return 1;
     }
     return failure_ ? failure_ : world_->exitCode();

@@ -84,7 +84,7 @@ void RenderSystem::Render() {
     DrawUi();
     renderer_.EndFrame();
     if (screenshot_) {
-        screenshotFailed_ = !renderer_.SaveScreenshot(*screenshot_);
+        if (!renderer_.SaveScreenshot(*screenshot_)) failedScreenshot_ = *screenshot_;
         screenshot_.reset();
     }
     renderer_.Present();
