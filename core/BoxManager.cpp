@@ -14,6 +14,7 @@
 
 #include "core/DBManager.h"
 #include "core/Global.h"
+#include "core/StorageAlert.h"
 #include "engine/db/Transaction.h"
 
 namespace {
@@ -103,7 +104,9 @@ struct BoxManager::SummonColumns {
 };
 
 bool BoxManager::Open(const std::string& savePath, std::string& error) {
-    return database_.Open(savePath, engine::OpenMode::ReadWrite, error);
+    if (!database_.Open(savePath, engine::OpenMode::ReadWrite, error)) return false;
+    database_.onStorageFailure = StorageAlert::Report;
+    return true;
 }
 
 bool BoxManager::TryCreateTable(const char* createSql,
