@@ -1,5 +1,6 @@
 #include "core/AppManager.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/AnalyticsManager.h"
@@ -115,8 +116,10 @@ void AppManager::SeedHeroes() {
     }
 }
 
+// A stored selection that names no hero of the catalogue counts as none.
 void AppManager::SelectHero() {
-    if (const auto selected = Box->GetSelectedChar()) {
+    const auto selected = Box->GetSelectedChar();
+    if (selected && selected->Idx >= 0 && selected->Idx < static_cast<int>(BasePlayerChar.size())) {
         Global::selectedCharId = selected->Idx;
         return;
     }
@@ -152,9 +155,16 @@ void AppManager::SeedBattlePass() {
     }
 }
 
+// Rows naming a pet the catalogue does not have (as that kind), or a grade outside 0..5, are
+// left as if nothing were ridden or accompanying.
 void AppManager::RestoreMountAndPet() {
-    if (const auto mount = Box->AccomPet(0, 1)) Global::selectedVehicleID = mount->Idx;
-    if (const auto pet = Box->AccomPet(1, 1)) Global::selectedPet = {pet->Idx, pet->Grade};
+    const auto known = [this](const std::optional<Pet>& owned) {
+        if (!owned || owned->Grade < 0 || owned->Grade > kTopGrade) return false;
+        const auto catalogued = DB->GetPet(owned->Idx);
+        return catalogued && catalogued->Type == owned->Type;
+    };
+    if (const auto mount = Box->AccomPet(0, 1); known(mount)) Global::selectedVehicleID = mount->Idx;
+    if (const auto pet = Box->AccomPet(1, 1); known(pet)) Global::selectedPet = {pet->Idx, pet->Grade};
 }
 
 void AppManager::LoadAdDates() {

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/Singleton.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ AlertPopup* BuildPopup(engine::RectTransform& canvas) {
 StorageAlert* StorageAlert::Build() {
     if (instance) return instance.get();
     engine::RectTransform* canvas = UiFactory::CreateCanvas("[Storage Alert]", L::kSortingOrder);
-    auto* alert = canvas->gameObject()->AddComponent<StorageAlert>();
-    alert->popup = BuildPopup(*canvas);
-    return alert;
+    return canvas->gameObject()->AddComponent<StorageAlert>();
 }
 
 void StorageAlert::Awake() { engine::RegisterPersistent(instance, this); }
@@ -49,7 +48,18 @@ void StorageAlert::Report(const std::string& error) {
 }
 
 void StorageAlert::Update() {
-    if (!pending_ || !popup) return;
+    if (!pending_) return;
     pending_ = false;
+    AlertPopup* popup = engine::World::Current().FindObjectOfType<AlertPopup>(true);
+    if (!popup) popup = OwnPopup();
     popup->Alert(std::string(L::kTitle), std::string(L::kMessage), nullptr, false);
+}
+
+// Built only while needed, so that it is never taken for the scene's own popup.
+AlertPopup* StorageAlert::OwnPopup() {
+    AlertPopup* popup = BuildPopup(gameObject()->GetComponent<engine::Canvas>()->rectTransform());
+    popup->basicButton->onClick.AddListener([object = engine::ObjectHandle(popup->gameObject())] {
+        if (object) engine::World::Current().Destroy(object.get());
+    });
+    return popup;
 }
