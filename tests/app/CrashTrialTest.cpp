@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct Operation {
     const char* arguments;
     std::vector<const char*> groups;
 };
+
+// Failures read with the case's name, not its bytes.
+void PrintTo(const Operation& value, std::ostream* out) { *out << value.name; }
 
 const Operation kOperations[] = {
     {.name = "FirstLaunch",

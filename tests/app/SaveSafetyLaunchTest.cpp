@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -73,6 +74,9 @@ struct RefusedSave {
     void (*make)(const std::string& path);
     const char* problem;
 };
+
+// Failures read with the case's name, not its bytes.
+void PrintTo(const RefusedSave& value, std::ostream* out) { *out << value.name; }
 
 void Empty(const std::string& path) { WriteFileBytes(path, ""); }
 void OneByte(const std::string& path) { WriteFileBytes(path, "S"); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -44,6 +45,9 @@ struct EquipRows {
     const char* name;
     const char* sql;
 };
+
+// Failures read with the case's name, not its bytes.
+void PrintTo(const EquipRows& value, std::ostream* out) { *out << value.name; }
 
 class HostileEquipmentTest : public SaveSafetyBattleTest, public ::testing::WithParamInterface<EquipRows> {};
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -84,6 +85,9 @@ struct HostileSelection {
     const char* name;
     const char* sql;
 };
+
+// Failures read with the case's name, not its bytes.
+void PrintTo(const HostileSelection& value, std::ostream* out) { *out << value.name; }
 
 class HostileSelectionTest : public SeedingRepairTest, public ::testing::WithParamInterface<HostileSelection> {};
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -211,6 +212,9 @@ struct StoredNumber {
     int asInt;
     float asFloat;
 };
+
+// Failures read with the case's name, not its bytes.
+void PrintTo(const StoredNumber& value, std::ostream* out) { *out << value.name; }
 
 class SaturatingReadTest : public ::testing::TestWithParam<StoredNumber> {};
 
