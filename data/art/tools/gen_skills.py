@@ -119,8 +119,8 @@ def meteor(a, evo, lw=1.0):
 
 
 def draw_meteor(evo):
-    a = Art(80, 80, note="Meteor%s: 40x40 units, falls onto the centre" % ("Evo" if evo else ""))
-    a.open("translate(30 50)")
+    a = Art(96, 96, note="Meteor%s: 48x48 units, the rock lands on the centre" % ("Evo" if evo else ""))
+    a.open("translate(48 48)")
     meteor(a, evo)
     a.close()
     return a
@@ -514,8 +514,8 @@ def tornado(a, cx, base, h, evo, lw=1.0):
 
 
 def draw_tornado(evo):
-    a = Art(64, 96, note="Tornado%s: 32x48 units, the ground point at (32, 88)" % ("Evo" if evo else ""))
-    tornado(a, 32, 88, 84 if evo else 74, evo)
+    a = Art(64, 96, note="Tornado%s: 32x48 units, the ground point at (32, 84)" % ("Evo" if evo else ""))
+    tornado(a, 32, 84, 78 if evo else 70, evo)
     return a
 
 
