@@ -60,9 +60,9 @@ def comet(a, key, L, R, outer, inner, lw=1.0):
 
 def rock(a, r, lw=1.0, molten=False):
     a.path(blob(0, 0, r, r * 0.92, n=9, jitter=0.1, seed=4), f=a.mat("lava" if molten else "darkstone"), w=2 * lw)
-    crack = "M%s %sL%s %sL%s %sM%s %sL%s %s" % (f1(-r * 0.5), f1(-r * 0.2), f1(-r * 0.05), f1(r * 0.1),
-                                                f1(r * 0.45), f1(-r * 0.15), f1(-r * 0.05), f1(r * 0.1),
-                                                f1(-r * 0.1), f1(r * 0.6))
+    crack = "M%s %sL%s %sL%s %sM%s %sL%s %s" % (f1(-r * 0.55), f1(r * 0.05), f1(-r * 0.2), f1(r * 0.25),
+                                                f1(-r * 0.1), f1(r * 0.6), f1(r * 0.15), f1(-r * 0.5),
+                                                f1(r * 0.5), f1(-r * 0.05))
     a.path(crack, s="#c2272e", w=2.4 * lw)
     a.path(crack, s="#ffe39a", w=1.1 * lw)
     a.ell(-r * 0.35, -r * 0.45, r * 0.3, r * 0.16, f="#ffffff", s=None, op=0.4, rot=-30)
@@ -181,9 +181,11 @@ def spirit(a, evo, lw=1.0):
     lt, base, dk, gl = ELEMENT[0]
     glow(a, 0, 0, 22 if evo else 18, 22 if evo else 18, gl, 0.55)
     if evo:
-        for s in (-1, 1):
-            a.path("M-4 %sQ-18 %s -20 %sQ-10 %s -2 %s" % (f1(s * 2), f1(s * 16), f1(s * 20), f1(s * 10), f1(s * 5)),
-                   f=a.mat("el0"), w=1.6 * lw, op=0.9)
+        for rot in (-20, 25):
+            a.open("rotate(%s)" % rot)
+            a.path("M-6 -6Q-14 -20 -22 -16Q-19 -10 -22 -6Q-14 -6 -6 0Z", f=a.mat("el0"), w=1.6 * lw, op=0.9)
+            a.path("M-9 -8Q-15 -14 -19 -12", s="#ffffff", w=1 * lw, op=0.7)
+            a.close()
     body = "M8 -10Q14 -4 12 4Q9 12 0 12Q-8 12 -11 6Q-15 10 -20 9Q-14 4 -12 -2Q-11 -12 0 -13Q5 -13 8 -10Z"
     a.path(body, f=a.rad("spb", [(0, "#ffffff"), (0.4, lt), (1, base)], 0.6, 0.35, 0.75), w=2 * lw)
     a.ell(2, -1, 2, 3, f=OUT, s=None)
@@ -247,7 +249,8 @@ def crescent_blade(a, key, r, lw, light, base, dark):
     """a crescent cutting edge bulging to the right, centred at the origin"""
     d = "M%s %sQ%s 0 %s %sQ%s 0 %s %sZ" % (f1(-r * 0.2), f1(-r), f1(r * 1.25), f1(-r * 0.2), f1(r),
                                             f1(r * 0.75), f1(-r * 0.2), f1(-r))
-    a.path(d, f=a.lin(key, [(0, dark), (0.55, base), (1, light)], 0, 0, 1, 0), w=2 * lw)
+    a.path(d, f=a.lin(key, [(0, base), (0.5, light), (1, "#ffffff")], 0, 0, 1, 0), w=2 * lw)
+    a.path("M%s %sQ%s 0 %s %s" % (f1(-r * 0.2), f1(-r), f1(r * 0.75), f1(-r * 0.2), f1(r)), s=dark, w=1.4 * lw, op=0.8)
     a.path("M%s %sQ%s 0 %s %s" % (f1(r * 0.1), f1(-r * 0.7), f1(r * 0.95), f1(r * 0.1), f1(r * 0.7)),
            s="#ffffff", w=1.2 * lw, op=0.75)
 
@@ -291,8 +294,9 @@ def draw_haste(evo):
     if evo:
         a.ell(48, 80, 34, 11, f=None, s="#fff8ec", w=1.6, op=0.8)
         for x, y in ((18, 22), (80, 30), (78, 66), (14, 70)):
-            a.path("M%s %sQ%s %s %s %sQ%s %s %s %s" % (x - 5, y, x, y - 6, x + 5, y, x, y - 2, x - 5, y),
-                   f=a.mat("leaf"), w=1.2)
+            a.path("M%s %sQ%s %s %s %sQ%s %s %s %sZ" % (x - 8, y + 2, x - 2, y - 8, x + 8, y - 2, x + 1, y + 5,
+                                                        x - 8, y + 2), f=a.mat("leaf"), w=1.4)
+            a.path("M%s %sL%s %s" % (x - 6, y + 1, x + 5, y - 2), s="#2f4a2c", w=1)
         sparkle(a, 48, 14, 5, "#fff8ec")
     sparkle(a, 80, 48, 3.4, "#fff8ec")
     return a
