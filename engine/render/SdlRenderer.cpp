@@ -78,14 +78,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : Renderer(true), sdl_(renderer
 }
 
 bool SdlRenderer::LoadSprites(const std::filesystem::path& folder, float scale) {
-    atlas_ = SpriteAtlas::Rasterize(folder, scale);
+    atlas_ = SpriteAtlas::Index(folder, scale);
     atlasTextures_.clear();
-    bool uploaded = true;
-    for (const AtlasPage& page : atlas_.Pages()) {
-        atlasTextures_.push_back(UploadSurface(sdl_, page.surface.get(), SDL_ScaleModeLinear));
-        uploaded = uploaded && atlasTextures_.back();
-    }
-    return uploaded && std::filesystem::is_directory(folder);
+    return std::filesystem::is_directory(folder);
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
@@ -323,12 +318,14 @@ void SdlRenderer::DrawText(const TextDraw& draw) {
     FinishItem(draw.sort, DrawKind::Text, clip);
 }
 
-void SdlRenderer::SyncGlyphTextures() {
-    auto& pages = typesetter_.Fonts().Pages();
+// Uploads what changed in each page since the last frame; a new page uploads whole.
+template <class Page>
+void SyncTextures(SDL_Renderer* sdl, std::vector<Page>& pages, std::vector<TexturePtr>& textures,
+                  SDL_ScaleMode scaleMode) {
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        GlyphPage& page = pages[i];
-        if (i >= glyphTextures_.size()) {
-            glyphTextures_.push_back(UploadSurface(sdl_, page.surface.get(), SDL_ScaleModeNearest));
+        Page& page = pages[i];
+        if (i >= textures.size()) {
+            textures.push_back(UploadSurface(sdl, page.surface.get(), scaleMode));
             page.dirty.reset();
             continue;
         }
@@ -336,9 +333,20 @@ void SdlRenderer::SyncGlyphTextures() {
         const PixelRect& d = *page.dirty;
         const SDL_Rect rect{d.x, d.y, d.w, d.h};
         const auto* pixels = static_cast<const Uint8*>(page.surface->pixels) + d.y * page.surface->pitch + d.x * 4;
-        SDL_UpdateTexture(glyphTextures_[i].get(), &rect, pixels, page.surface->pitch);
+        SDL_UpdateTexture(textures[i].get(), &rect, pixels, page.surface->pitch);
         page.dirty.reset();
     }
+}
+
+void SdlRenderer::SyncTextures() {
+    engine::SyncTextures(sdl_, atlas_.Pages(), atlasTextures_, SDL_ScaleModeLinear);
+    engine::SyncTextures(sdl_, typesetter_.Fonts().Pages(), glyphTextures_, SDL_ScaleModeNearest);
+}
+
+void SdlRenderer::ReleaseDrawnArt() {
+    Renderer::ReleaseDrawnArt();
+    atlasTextures_.clear();
+    glyphTextures_.clear();
 }
 
 SdlRenderer::ResolvedTexture SdlRenderer::Resolve(TextureRef texture, const ResolvedTexture& current) const {
@@ -462,7 +470,7 @@ void SdlRenderer::PaintSoftware(const Batch& batch) {
 }
 
 void SdlRenderer::EndFrame() {
-    SyncGlyphTextures();
+    SyncTextures();
     queue_.Sort();
     BuildBatches();
     Paint();

@@ -87,7 +87,7 @@ protected:
 };
 
 TEST_F(SpriteAtlasFolder, NamesSizesAndPixelsOfEverySvg) {
-    const SpriteAtlas atlas = SpriteAtlas::Rasterize(dir.Path(), 1.5f);
+    const SpriteAtlas atlas = SpriteAtlas::Index(dir.Path(), 1.5f);
     EXPECT_EQ(atlas.Count(), 4u);  // three files and the placeholder
     struct Expect {
         const char* name;
@@ -123,7 +123,8 @@ TEST_F(SpriteAtlasFolder, NamesSizesAndPixelsOfEverySvg) {
 
 TEST_F(SpriteAtlasFolder, PackedImagesNeverOverlapAndBigOnesGetOwnPages) {
     WriteFile(dir.Path() / "big.svg", SvgSquare(200, "#ffffff"));
-    const SpriteAtlas atlas = SpriteAtlas::Rasterize(dir.Path(), 1.0f, 128);
+    const SpriteAtlas atlas = SpriteAtlas::Index(dir.Path(), 1.0f, 128);
+    for (std::uint32_t i = 0; i < atlas.Count(); ++i) atlas.Get(SpriteId{i});
     std::vector<std::pair<int, PixelRect>> used;
     for (std::uint32_t i = 0; i < atlas.Count(); ++i) {
         const Sprite& sprite = atlas.Get(SpriteId{i});
@@ -143,7 +144,7 @@ TEST_F(SpriteAtlasFolder, PackedImagesNeverOverlapAndBigOnesGetOwnPages) {
 }
 
 TEST_F(SpriteAtlasFolder, MissingNamesGiveTheVisiblePlaceholder) {
-    const SpriteAtlas atlas = SpriteAtlas::Rasterize(dir.Path(), 1.0f);
+    const SpriteAtlas atlas = SpriteAtlas::Index(dir.Path(), 1.0f);
     EXPECT_FALSE(atlas.Contains("ui/no_such_button"));
     const SpriteId missing = atlas.Find("ui/no_such_button");
     EXPECT_EQ(missing, SpriteAtlas::kPlaceholder);
@@ -153,20 +154,56 @@ TEST_F(SpriteAtlasFolder, MissingNamesGiveTheVisiblePlaceholder) {
     EXPECT_TRUE(ColorNear(PagePixel(atlas, placeholder, placeholder.pixels, 1, 1), Color{1, 0, 1, 1}));
     EXPECT_EQ(&atlas.Get(SpriteId{}), &placeholder);
 
-    const SpriteAtlas empty = SpriteAtlas::Rasterize(dir.Path() / "absent", 1.0f);
+    const SpriteAtlas empty = SpriteAtlas::Index(dir.Path() / "absent", 1.0f);
     EXPECT_EQ(empty.Count(), 1u);
     EXPECT_EQ(empty.Find("hero"), SpriteAtlas::kPlaceholder);
 }
 
 TEST_F(SpriteAtlasFolder, MeasuringOnlyGivesTheSameIdsAndSizes) {
-    const SpriteAtlas drawn = SpriteAtlas::Rasterize(dir.Path(), 2.0f);
-    const SpriteAtlas measured = SpriteAtlas::MeasureOnly(dir.Path());
+    const SpriteAtlas drawn = SpriteAtlas::Index(dir.Path(), 2.0f);
+    const SpriteAtlas measured = SpriteAtlas::IndexSizesOnly(dir.Path());
     ASSERT_EQ(measured.Count(), drawn.Count());
     EXPECT_TRUE(measured.Pages().empty());
     for (std::uint32_t i = 0; i < drawn.Count(); ++i) {
         EXPECT_EQ(measured.Get(SpriteId{i}).name, drawn.Get(SpriteId{i}).name);
         EXPECT_EQ(measured.Get(SpriteId{i}).worldSize, drawn.Get(SpriteId{i}).worldSize);
         EXPECT_EQ(measured.Get(SpriteId{i}).page, -1);
+    }
+}
+
+TEST_F(SpriteAtlasFolder, PicturesAreReadWhenFirstDrawnAndComeBackAfterUnload) {
+    SpriteAtlas atlas = SpriteAtlas::Index(dir.Path(), 1.0f);
+    EXPECT_TRUE(atlas.Pages().empty());
+    EXPECT_EQ(atlas.WorldSize(atlas.Find("hero")), (Vec2{32, 16}));
+    EXPECT_TRUE(atlas.Pages().empty());  // measuring rasterises nothing
+
+    const Sprite& hero = atlas.Get(atlas.Find("hero"));
+    ASSERT_EQ(atlas.Pages().size(), 1u);
+    EXPECT_TRUE(atlas.Pages()[0].dirty.has_value());
+    EXPECT_TRUE(ColorNear(PagePixel(atlas, hero, hero.pixels, 16, 8), Color{1, 0, 0, 1}));
+
+    atlas.Unload();
+    EXPECT_TRUE(atlas.Pages().empty());
+    EXPECT_EQ(hero.page, -1);
+    EXPECT_EQ(hero.worldSize, (Vec2{32, 16}));
+    const Sprite& again = atlas.Get(atlas.Find("hero"));
+    EXPECT_EQ(&again, &hero);
+    EXPECT_TRUE(ColorNear(PagePixel(atlas, again, again.pixels, 16, 8), Color{1, 0, 0, 1}));
+}
+
+TEST_F(SpriteAtlasFolder, BrokenFilesDrawThePlaceholder) {
+    WriteFile(dir.Path() / "empty.svg", "");
+    WriteFile(dir.Path() / "garbage.svg", "<svg width=\"10\"");
+    for (const bool pixels : {true, false}) {
+        const SpriteAtlas atlas = pixels ? SpriteAtlas::Index(dir.Path(), 1.0f) : SpriteAtlas::IndexSizesOnly(dir.Path());
+        for (const char* name : {"empty", "garbage"}) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(atlas.Contains(name));
+            const Sprite& drawn = atlas.Get(atlas.Find(name));
+            EXPECT_EQ(drawn.worldSize, atlas.Get(SpriteAtlas::kPlaceholder).worldSize);
+            if (pixels) EXPECT_EQ(&drawn, &atlas.Get(SpriteAtlas::kPlaceholder));
+        }
+        EXPECT_EQ(atlas.Get(atlas.Find("hero")).worldSize, (Vec2{32, 16}));
     }
 }
 
