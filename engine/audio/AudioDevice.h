@@ -35,6 +35,8 @@ public:
 
     // Seconds into the current loop of the music.
     virtual double MusicPosition() const = 0;
+    // False for a device that makes no sound, so callers need not make clips for it.
+    virtual bool Audible() const { return true; }
 
 protected:
     // Begins the clip in the current pause and mute state.
