@@ -39,6 +39,7 @@ public:
     virtual bool Audible() const { return true; }
 
 protected:
+    const ClipPtr& CurrentMusic() const { return music_; }
     // Begins the clip in the current pause and mute state.
     virtual void StartMusic(const ClipPtr& clip) = 0;
     virtual void HaltMusic() = 0;

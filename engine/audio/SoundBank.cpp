@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/audio/RecipeParser.h"
+#include "engine/io/ReadFile.h"
 #include "engine/audio/Synth.h"
 
 namespace engine {
@@ -65,9 +66,9 @@ std::uint32_t ReadLittleEndian(const std::string& bytes, std::size_t at, int cou
 
 // Only the exact layout Bake writes is taken; anything else is synthesised instead.
 std::optional<AudioClip> ReadBaked(const std::filesystem::path& file, int sampleRate) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::optional<std::string> read = ReadWholeFile(file);
+    if (!read) return std::nullopt;
+    const std::string& bytes = *read;
     constexpr std::size_t kHeader = 44;
     if (bytes.size() < kHeader || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 8, "WAVEfmt ") != 0 ||
         ReadLittleEndian(bytes, 20, 2) != 1 || ReadLittleEndian(bytes, 22, 2) != kAudioChannels ||

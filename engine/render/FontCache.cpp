@@ -1,5 +1,7 @@
 #include "engine/render/FontCache.h"
 
+#include "engine/io/ReadFile.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -12,10 +14,7 @@ constexpr int kGlyphPadding = 1;
 constexpr int kWhiteBlock = 4;
 constexpr unsigned kPointsArePixels = 72;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string ReadFile(const std::filesystem::path& path) { return ReadWholeFile(path).value_or(std::string()); }
 
 std::uint32_t SizeKey(FontFace face, int pixelSize) {
     return static_cast<std::uint32_t>(pixelSize) * 2u + static_cast<std::uint32_t>(face);

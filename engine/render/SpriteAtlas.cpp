@@ -8,6 +8,8 @@
 #include <iterator>
 #include <optional>
 
+#include "engine/io/ReadFile.h"
+#include "engine/render/SvgImage.h"
 #include "engine/render/SvgSize.h"
 
 namespace engine {
@@ -43,51 +45,7 @@ std::vector<SvgFile> FindSvgFiles(const std::filesystem::path& folder) {
     return files;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-SurfacePtr ToRgba(SDL_Surface* surface) {
-    if (!surface) return nullptr;
-    SurfacePtr converted(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-    SDL_FreeSurface(surface);
-    return converted;
-}
-
-SurfacePtr RasterizeSvg(const std::string& text, int width, int height) {
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
-    return ToRgba(surface);
-}
-
-int ScaledPixels(float length, float scale) {
-    return std::max(1, static_cast<int>(std::ceil(length * scale - 1e-3f)));
-}
-
-struct LoadedSvg {
-    SurfacePtr image;
-    Vec2 size;
-};
-
-LoadedSvg LoadSvg(const std::string& text, float scale) {
-    if (const auto size = ReadSvgSize(text)) {
-        return {RasterizeSvg(text, ScaledPixels(size->x, scale), ScaledPixels(size->y, scale)), *size};
-    }
-    SurfacePtr natural = RasterizeSvg(text, 0, 0);
-    if (!natural) return {};
-    const Vec2 size{static_cast<float>(natural->w), static_cast<float>(natural->h)};
-    if (scale == 1.0f) return {std::move(natural), size};
-    return {RasterizeSvg(text, ScaledPixels(size.x, scale), ScaledPixels(size.y, scale)), size};
-}
-
-std::optional<Vec2> MeasureSvg(const std::string& text) {
-    if (const auto size = ReadSvgSize(text)) return size;
-    SurfacePtr natural = RasterizeSvg(text, 0, 0);
-    if (!natural) return std::nullopt;
-    return Vec2{static_cast<float>(natural->w), static_cast<float>(natural->h)};
-}
+std::string ReadFile(const std::filesystem::path& path) { return ReadWholeFile(path).value_or(std::string()); }
 
 // Magenta and black squares: impossible to mistake for real art.
 SurfacePtr PlaceholderImage(float scale) {
@@ -168,13 +126,33 @@ void SpriteAtlas::Rasterize(std::uint32_t id) const {
     } else {
         const std::string text = ReadFile(entries_[id].path);
         if (text.empty()) return MarkBroken(id, "empty or unreadable file");
-        LoadedSvg svg = LoadSvg(text, scale_);
-        if (!svg.image) return MarkBroken(id, IMG_GetError());
-        sprites_[id].worldSize = svg.size * 0.5f;
-        image = std::move(svg.image);
+        image = Prerendered(id, text);
+        if (!image) {
+            LoadedSvg svg = LoadSvg(text, scale_);
+            if (!svg.image) return MarkBroken(id, IMG_GetError());
+            sprites_[id].worldSize = svg.size * 0.5f;
+            image = std::move(svg.image);
+        }
     }
     Place(sprites_[id], image.get());
     entries_[id].stage = Stage::Rasterized;
+}
+
+void SpriteAtlas::UsePrerendered(std::filesystem::path folder) {
+    if (scale_ == 1.0f) prerendered_ = std::move(folder);
+}
+
+SurfacePtr SpriteAtlas::Prerendered(std::uint32_t id, const std::string& svgText) const {
+    if (prerendered_.empty()) return nullptr;
+    const auto size = ReadSvgSize(svgText);
+    const std::filesystem::path png = prerendered_ / (sprites_[id].name + ".png");
+    std::error_code error;
+    const auto pngTime = std::filesystem::last_write_time(png, error);
+    if (!size || error || pngTime < std::filesystem::last_write_time(entries_[id].path, error) || error) return nullptr;
+    SurfacePtr image = LoadPng(png);
+    if (!image || image->w != ScaledPixels(size->x, scale_) || image->h != ScaledPixels(size->y, scale_)) return nullptr;
+    sprites_[id].worldSize = *size * 0.5f;
+    return image;
 }
 
 void SpriteAtlas::Place(Sprite& sprite, SDL_Surface* image) const {

@@ -68,6 +68,9 @@ public:
     std::vector<AtlasPage>& Pages() { return pages_; }
     float Scale() const { return scale_; }
     void Unload();
+    // Pictures the build rendered at 1 pixel per SVG unit, as "<name>.png"; used at
+    // that scale when they are at least as new as their SVG.
+    void UsePrerendered(std::filesystem::path folder);
 
 private:
     enum class Stage : std::uint8_t { Named, Measured, Rasterized, Broken };
@@ -79,6 +82,7 @@ private:
     void AddSprite(const std::string& name, std::filesystem::path path);
     void Measure(std::uint32_t id) const;
     void Rasterize(std::uint32_t id) const;
+    SurfacePtr Prerendered(std::uint32_t id, const std::string& svgText) const;
     void Place(Sprite& sprite, SDL_Surface* image) const;
     PixelRect Reserve(int w, int h, int& page) const;
     void MarkBroken(std::uint32_t id, const char* problem) const;
@@ -90,6 +94,7 @@ private:
     std::unordered_map<std::string, std::uint32_t, StringHash, std::equal_to<>> byName_;
     mutable std::unordered_set<std::string, StringHash, std::equal_to<>> reportedMissing_;
     float scale_ = 1.0f;
+    std::filesystem::path prerendered_;
     int pageSize_ = kDefaultPageSize;
     bool rasterizes_ = false;
 };

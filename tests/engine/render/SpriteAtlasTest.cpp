@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <filesystem>
 
 #include <random>
 
@@ -189,6 +193,25 @@ TEST_F(SpriteAtlasFolder, PicturesAreReadWhenFirstDrawnAndComeBackAfterUnload) {
     const Sprite& again = atlas.Get(atlas.Find("hero"));
     EXPECT_EQ(&again, &hero);
     EXPECT_TRUE(ColorNear(PagePixel(atlas, again, again.pixels, 16, 8), Color{1, 0, 0, 1}));
+}
+
+TEST_F(SpriteAtlasFolder, PrerenderedPicturesAreUsedAtTheirScaleWhileFresh) {
+    const std::filesystem::path baked = dir.Path() / "baked";
+    std::filesystem::create_directories(baked);
+    SurfacePtr green(SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(green.get(), nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(green.get(), (baked / "hero.png").string().c_str()), 0);
+    const auto pixelAt = [&](float scale, bool stale) {
+        const auto svgTime = std::filesystem::last_write_time(dir.Path() / "hero.svg");
+        std::filesystem::last_write_time(baked / "hero.png", stale ? svgTime - std::chrono::hours(1) : svgTime);
+        SpriteAtlas atlas = SpriteAtlas::Index(dir.Path(), scale);
+        atlas.UsePrerendered(baked);
+        const Sprite& hero = atlas.Get(atlas.Find("hero"));
+        return PagePixel(atlas, hero, hero.pixels, 4, 4);
+    };
+    EXPECT_TRUE(ColorNear(pixelAt(1.0f, false), Color{0, 1, 0, 1}));
+    EXPECT_TRUE(ColorNear(pixelAt(1.0f, true), Color{1, 0, 0, 1}));
+    EXPECT_TRUE(ColorNear(pixelAt(2.0f, false), Color{1, 0, 0, 1}));
 }
 
 TEST_F(SpriteAtlasFolder, BrokenFilesDrawThePlaceholder) {
