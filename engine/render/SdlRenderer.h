@@ -92,6 +92,7 @@ private:
     void EmitTextGlyphs(const TextLayout& layout, Vec2 blockTopLeft, float boxWidth, HAlign align, Vec2 shift,
                         Color base, const Color* uniform);
     void SyncTextures();
+    TexturePtr CreatePageTexture(int width, int height) const;
     ResolvedTexture Resolve(TextureRef texture, const ResolvedTexture& current) const;
     void BuildBatches();
     void Paint();

@@ -63,10 +63,10 @@ SurfacePtr PlaceholderImage(float scale) {
     return image;
 }
 
-void CopySilhouette(const SDL_Surface* image, SDL_Surface* page, const PixelRect& to) {
+void CopySilhouette(const SDL_Surface* image, SDL_Surface* cell, int left, int top) {
     for (int y = 0; y < image->h; ++y) {
         const auto* src = static_cast<const Uint8*>(image->pixels) + y * image->pitch;
-        auto* dst = static_cast<Uint8*>(page->pixels) + (to.y + y) * page->pitch + to.x * 4;
+        auto* dst = static_cast<Uint8*>(cell->pixels) + (top + y) * cell->pitch + left * 4;
         for (int x = 0; x < image->w; ++x) {
             dst[x * 4 + 0] = 255;
             dst[x * 4 + 1] = 255;
@@ -74,6 +74,12 @@ void CopySilhouette(const SDL_Surface* image, SDL_Surface* page, const PixelRect
             dst[x * 4 + 3] = src[x * 4 + 3];
         }
     }
+}
+
+SurfacePtr BlankSurface(int w, int h) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
+    return surface;
 }
 
 }  // namespace
@@ -155,16 +161,17 @@ SurfacePtr SpriteAtlas::Prerendered(std::uint32_t id, const std::string& svgText
     return image;
 }
 
+// The cell holds the picture and its silhouette side by side, each inside a clear margin.
 void SpriteAtlas::Place(Sprite& sprite, SDL_Surface* image) const {
     const PixelRect cell = Reserve(image->w * 2 + kPadding * 3, image->h + kPadding * 2, sprite.page);
     sprite.pixels = {cell.x + kPadding, cell.y + kPadding, image->w, image->h};
     sprite.silhouette = {sprite.pixels.x + image->w + kPadding, sprite.pixels.y, image->w, image->h};
-    AtlasPage& page = pages_[static_cast<std::size_t>(sprite.page)];
+    SurfacePtr pixels = BlankSurface(cell.w, cell.h);
     SDL_SetSurfaceBlendMode(image, SDL_BLENDMODE_NONE);
-    SDL_Rect to{sprite.pixels.x, sprite.pixels.y, image->w, image->h};
-    SDL_BlitSurface(image, nullptr, page.surface.get(), &to);
-    CopySilhouette(image, page.surface.get(), sprite.silhouette);
-    GrowToInclude(page.dirty, cell);
+    SDL_Rect to{kPadding, kPadding, image->w, image->h};
+    SDL_BlitSurface(image, nullptr, pixels.get(), &to);
+    CopySilhouette(image, pixels.get(), kPadding * 2 + image->w, kPadding);
+    pages_[static_cast<std::size_t>(sprite.page)].uploads.push_back({cell, std::move(pixels)});
 }
 
 PixelRect SpriteAtlas::Reserve(int w, int h, int& page) const {
@@ -176,19 +183,17 @@ PixelRect SpriteAtlas::Reserve(int w, int h, int& page) const {
     }
     // A picture larger than a page gets a page of its own size.
     const int margin = kWhiteBlock * 2;
-    const int width = std::max(pageSize_, w + margin);
-    const int height = std::max(pageSize_, h + margin);
-    AtlasPage newPage{SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)), {}, {}};
-    SkylinePacker packer(width, height);
+    AtlasPage& fresh = pages_.emplace_back();
+    fresh.width = std::max(pageSize_, w + margin);
+    fresh.height = std::max(pageSize_, h + margin);
+    SkylinePacker& packer = packers_.emplace_back(fresh.width, fresh.height);
     const PixelRect block = *packer.Insert(kWhiteBlock, kWhiteBlock);
-    SDL_Rect whiteRect{block.x, block.y, block.w, block.h};
-    SDL_FillRect(newPage.surface.get(), &whiteRect, SDL_MapRGBA(newPage.surface->format, 255, 255, 255, 255));
-    newPage.white = {block.x + 1, block.y + 1, kWhiteBlock - 2, kWhiteBlock - 2};
-    newPage.dirty = PixelRect{0, 0, width, height};
-    pages_.push_back(std::move(newPage));
-    packers_.push_back(std::move(packer));
+    SurfacePtr white = BlankSurface(block.w, block.h);
+    SDL_FillRect(white.get(), nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+    fresh.uploads.push_back({block, std::move(white)});
+    fresh.white = {block.x + 1, block.y + 1, kWhiteBlock - 2, kWhiteBlock - 2};
     page = static_cast<int>(pages_.size() - 1);
-    return *packers_.back().Insert(w, h);
+    return *packer.Insert(w, h);
 }
 
 void SpriteAtlas::Unload() {

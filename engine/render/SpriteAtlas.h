@@ -34,10 +34,18 @@ struct Sprite {
     PixelRect silhouette;    // white copy keeping only alpha, same page
 };
 
+// Pixels for a rectangle of a page, waiting for the renderer to copy them into the
+// page's texture. The atlas keeps no picture of its pages, only these until taken.
+struct AtlasUpload {
+    PixelRect rect;
+    SurfacePtr pixels;       // RGBA32, rect-sized
+};
+
 struct AtlasPage {
-    SurfacePtr surface;      // RGBA32
+    int width = 0;
+    int height = 0;
     PixelRect white;         // opaque white texels for untextured quads
-    std::optional<PixelRect> dirty;  // changed since the renderer last uploaded the page
+    std::vector<AtlasUpload> uploads;
 };
 
 // The SVG files of a folder, named at start and read only when a sprite is first

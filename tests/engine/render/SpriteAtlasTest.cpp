@@ -65,14 +65,23 @@ TEST(SvgSize, ReadsRootWidthHeightOrViewBox) {
     for (const Case& c : cases) EXPECT_EQ(ReadSvgSize(c.svg), c.size) << c.svg;
 }
 
+// Reads the page through the uploads waiting for the renderer.
 Color PagePixel(const SpriteAtlas& atlas, const Sprite& sprite, const PixelRect& rect, int dx, int dy) {
-    SDL_Surface* page = atlas.Pages()[static_cast<std::size_t>(sprite.page)].surface.get();
-    const auto* row = static_cast<const Uint8*>(page->pixels) + (rect.y + dy) * page->pitch;
-    Uint32 pixel;
-    SDL_memcpy(&pixel, row + (rect.x + dx) * 4, 4);
-    Uint8 r, g, b, a;
-    SDL_GetRGBA(pixel, page->format, &r, &g, &b, &a);
-    return Color::FromBytes(r, g, b, a);
+    const int x = rect.x + dx;
+    const int y = rect.y + dy;
+    for (const AtlasUpload& upload : atlas.Pages()[static_cast<std::size_t>(sprite.page)].uploads) {
+        const PixelRect& at = upload.rect;
+        if (x < at.x || y < at.y || x >= at.x + at.w || y >= at.y + at.h) continue;
+        const SDL_Surface* pixels = upload.pixels.get();
+        const auto* row = static_cast<const Uint8*>(pixels->pixels) + (y - at.y) * pixels->pitch;
+        Uint32 pixel;
+        SDL_memcpy(&pixel, row + (x - at.x) * 4, 4);
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(pixel, pixels->format, &r, &g, &b, &a);
+        return Color::FromBytes(r, g, b, a);
+    }
+    ADD_FAILURE() << "no upload covers " << x << "," << y;
+    return {};
 }
 
 class SpriteAtlasFolder : public ::testing::Test {
@@ -132,10 +141,10 @@ TEST_F(SpriteAtlasFolder, PackedImagesNeverOverlapAndBigOnesGetOwnPages) {
     std::vector<std::pair<int, PixelRect>> used;
     for (std::uint32_t i = 0; i < atlas.Count(); ++i) {
         const Sprite& sprite = atlas.Get(SpriteId{i});
-        const SDL_Surface* page = atlas.Pages()[static_cast<std::size_t>(sprite.page)].surface.get();
+        const AtlasPage& page = atlas.Pages()[static_cast<std::size_t>(sprite.page)];
         for (const PixelRect& rect : {sprite.pixels, sprite.silhouette}) {
-            EXPECT_LE(rect.x + rect.w, page->w);
-            EXPECT_LE(rect.y + rect.h, page->h);
+            EXPECT_LE(rect.x + rect.w, page.width);
+            EXPECT_LE(rect.y + rect.h, page.height);
             for (const auto& [otherPage, other] : used) {
                 EXPECT_FALSE(otherPage == sprite.page && Overlap(rect, other)) << sprite.name;
             }
@@ -183,7 +192,7 @@ TEST_F(SpriteAtlasFolder, PicturesAreReadWhenFirstDrawnAndComeBackAfterUnload) {
 
     const Sprite& hero = atlas.Get(atlas.Find("hero"));
     ASSERT_EQ(atlas.Pages().size(), 1u);
-    EXPECT_TRUE(atlas.Pages()[0].dirty.has_value());
+    EXPECT_FALSE(atlas.Pages()[0].uploads.empty());
     EXPECT_TRUE(ColorNear(PagePixel(atlas, hero, hero.pixels, 16, 8), Color{1, 0, 0, 1}));
 
     atlas.Unload();
