@@ -1,7 +1,6 @@
 #include "engine/audio/SoundBank.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 #include <optional>
 #include <atomic>
@@ -10,7 +9,6 @@
 #include <thread>
 
 #include "engine/audio/RecipeParser.h"
-#include "engine/io/ReadFile.h"
 #include "engine/audio/Synth.h"
 
 namespace engine {
@@ -65,21 +63,28 @@ std::uint32_t ReadLittleEndian(const std::string& bytes, std::size_t at, int cou
 }
 
 // Only the exact layout Bake writes is taken; anything else is synthesised instead.
+// The samples are read straight into the clip: a music loop is megabytes.
 std::optional<AudioClip> ReadBaked(const std::filesystem::path& file, int sampleRate) {
-    const std::optional<std::string> read = ReadWholeFile(file);
-    if (!read) return std::nullopt;
-    const std::string& bytes = *read;
     constexpr std::size_t kHeader = 44;
-    if (bytes.size() < kHeader || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 8, "WAVEfmt ") != 0 ||
-        ReadLittleEndian(bytes, 20, 2) != 1 || ReadLittleEndian(bytes, 22, 2) != kAudioChannels ||
-        ReadLittleEndian(bytes, 24, 4) != static_cast<std::uint32_t>(sampleRate) ||
-        ReadLittleEndian(bytes, 34, 2) != 16 || bytes.compare(36, 4, "data") != 0 ||
-        ReadLittleEndian(bytes, 40, 4) != bytes.size() - kHeader || (bytes.size() - kHeader) % 4 != 0) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    std::string header(kHeader, '\0');
+    in.seekg(0);
+    if (size < static_cast<std::streamoff>(kHeader) || !in.read(header.data(), kHeader)) return std::nullopt;
+    const std::size_t dataBytes = static_cast<std::size_t>(size) - kHeader;
+    if (header.compare(0, 4, "RIFF") != 0 || header.compare(8, 8, "WAVEfmt ") != 0 ||
+        ReadLittleEndian(header, 20, 2) != 1 || ReadLittleEndian(header, 22, 2) != kAudioChannels ||
+        ReadLittleEndian(header, 24, 4) != static_cast<std::uint32_t>(sampleRate) ||
+        ReadLittleEndian(header, 34, 2) != 16 || header.compare(36, 4, "data") != 0 ||
+        ReadLittleEndian(header, 40, 4) != dataBytes || dataBytes % 4 != 0) {
         return std::nullopt;
     }
     AudioClip clip{.sampleRate = sampleRate};
-    clip.samples.resize((bytes.size() - kHeader) / sizeof(int16_t));
-    std::memcpy(clip.samples.data(), bytes.data() + kHeader, bytes.size() - kHeader);
+    clip.samples.resize(dataBytes / sizeof(int16_t));
+    if (!in.read(reinterpret_cast<char*>(clip.samples.data()), static_cast<std::streamsize>(dataBytes))) {
+        return std::nullopt;
+    }
     return clip;
 }
 
