@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "app/BattleAutopilot.h"
@@ -30,11 +31,14 @@
 
 namespace {
 
+// Beside the program in the build tree, or in ../share/duskhollow once installed.
 std::string DefaultDataDir() {
-    char* base = SDL_GetBasePath();
-    std::string dir = base ? std::string(base) + "data" : "data";
-    SDL_free(base);
-    return dir;
+    char* basePath = SDL_GetBasePath();
+    const std::string base = basePath ? basePath : "./";
+    SDL_free(basePath);
+    std::error_code error;
+    if (std::filesystem::is_directory(base + "data", error)) return base + "data";
+    return base + "../share/duskhollow";
 }
 
 unsigned TimeSeed() {
@@ -115,6 +119,7 @@ void GameApp::Loop() {
             render_->RequestScreenshot(options_.screenshotFile);
         }
         const auto started = std::chrono::steady_clock::now();
+        platform_.PollAudio();
         world_->Frame(frameTime);
         frameMilliseconds_.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());

@@ -5,10 +5,12 @@
 // before anything writes to it.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct GameFiles {
     static constexpr int kBackupsKept = 5;
+    static constexpr std::string_view kSystemFontDir = "/usr/share/fonts/truetype/nanum";
 
     std::string dataDir;
     std::string saveDir;
@@ -19,7 +21,8 @@ struct GameFiles {
     std::string BackupDir() const { return saveDir + "/backups"; }
     std::string ArtDir() const { return dataDir + "/art"; }
     std::string AudioDir() const { return dataDir + "/audio"; }
-    std::string FontDir() const { return dataDir + "/fonts"; }
+    // The data's own copy when it has one (the build), else the system's fonts-nanum.
+    std::string FontDir() const;
 
     // $XDG_DATA_HOME/duskhollow, else ~/.local/share/duskhollow.
     static std::string DefaultSaveDir();

@@ -38,6 +38,7 @@ private:
     Renderer& renderer_;
     std::optional<std::filesystem::path> screenshot_;
     std::optional<std::filesystem::path> failedScreenshot_;
+    uint64_t sceneLoadedListener_ = 0;
 };
 
 }  // namespace engine
