@@ -24,7 +24,7 @@ constexpr int kTrialBudget = 7;
 struct Operation {
     const char* name;
     bool startsFromPlayedSave;
-    const char* heroSetUp;  // SQL run on the played save before the operation, or none
+    const char* setUpSql;  // SQL run on the played save before the operation, or none
     const char* script;     // lines of the script that performs it, or none
     const char* arguments;
     std::vector<const char*> groups;
@@ -36,7 +36,7 @@ void PrintTo(const Operation& value, std::ostream* out) { *out << value.name; }
 const Operation kOperations[] = {
     {.name = "FirstLaunch",
      .startsFromPlayedSave = false,
-     .heroSetUp = nullptr,
+     .setUpSql = nullptr,
      .script = nullptr,
      .arguments = "--frames 20",
      .groups = {"SELECT (SELECT count(*) FROM InGameCharStat) || '/' || (SELECT count(*) FROM SkillCollection) || "
@@ -48,7 +48,7 @@ const Operation kOperations[] = {
     // commits the minute's coins.
     {.name = "BattleEndAndTakings",
      .startsFromPlayedSave = true,
-     .heroSetUp = "UPDATE InGameCharStat SET MaxHP = 40, DEF = 0",
+     .setUpSql = "UPDATE InGameCharStat SET MaxHP = 40, DEF = 0",
      .script = "wait 150\npress BattlePopups/Result/Window/Lobby\nframes 20\n",
      .arguments = "--scene 2 --autoplay",
      .groups = {"SELECT (SELECT ifnull(group_concat(Stage || ':' || BasicTime || ':' || BasicLevel || ':' || "
@@ -59,7 +59,7 @@ const Operation kOperations[] = {
                 "FROM Goods WHERE rowid = 1"}},
     {.name = "SettingsChange",
      .startsFromPlayedSave = true,
-     .heroSetUp = nullptr,
+     .setUpSql = nullptr,
      .script = "wait 1\npress Lobby/SafeArea/Settings\nframes 2\npress Popups/Setting/Window/Bgm\nframes 10\n",
      .arguments = "--scene 1",
      .groups = {"SELECT BGM || ',' || SFX || ',' || Vibrate AS state FROM GameSetting WHERE rowid = 1"}},
@@ -75,11 +75,11 @@ protected:
             const Outcome played = RunBinary(start, std::string(kLaunch) + " --frames 20", {}, scratch);
             ASSERT_EQ(played.exitCode, 0) << played.errors;
         }
-        if (operation.heroSetUp) {
+        if (operation.setUpSql) {
             engine::Database db;
             std::string error;
             ASSERT_TRUE(db.Open(start + "/save.db", engine::OpenMode::ReadWrite, error)) << error;
-            ASSERT_EQ(db.ExecuteWithError(operation.heroSetUp), "");
+            ASSERT_EQ(db.ExecuteWithError(operation.setUpSql), "");
         }
         arguments = std::string(kLaunch) + " " + operation.arguments;
         if (operation.script) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -30,9 +31,10 @@ struct CoinRow {
 
 class SaveSafetyLaunchTest : public ::testing::Test {
 protected:
-    Launch Run(const std::string& arguments, const std::string& dataDir = DUSKHOLLOW_DATA_DIR) {
+    Launch Run(const std::string& arguments, const std::string& dataDir = DUSKHOLLOW_DATA_DIR,
+               const std::string& runAs = "") {
         const std::string errFile = scratch / "stderr.txt";
-        const std::string command = Quote(DUSKHOLLOW_BINARY) + " --headless --save-dir " + Quote(saveDir.path()) +
+        const std::string command = runAs + Quote(DUSKHOLLOW_BINARY) + " --headless --save-dir " + Quote(saveDir.path()) +
                                     " --data-dir " + Quote(dataDir) + " " + arguments + " >/dev/null 2>" + errFile;
         const int status = std::system(command.c_str());
         return {WEXITSTATUS(status), ReadFileBytes(errFile)};
@@ -257,6 +259,49 @@ TEST_F(SaveSafetyLaunchTest, ADiskFullWriteShowsTheAlertAndKeepsTheSave) {
         crash_trial::Inspect(Save(), "SELECT BGM || '' AS state FROM GameSetting WHERE rowid = 1");
     EXPECT_EQ(view.damage, "");
     EXPECT_EQ(view.state, "0");
+}
+
+}  // namespace
+
+namespace {
+
+// Real permissions need a user the files do not belong to; as root the test drops to
+// nobody through setpriv.
+class PermissionTest : public SaveSafetyLaunchTest {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null 2>&1") != 0) {
+            GTEST_SKIP() << "needs root and setpriv to act as another user";
+        }
+        fs::permissions(scratch.path(), fs::perms::all);
+        fs::permissions(saveDir.path(), fs::perms::all);
+    }
+    Launch RunAsNobody(const std::string& arguments) {
+        return Run("--frames 5 " + arguments, DUSKHOLLOW_DATA_DIR, "setpriv --reuid=65534 --regid=65534 --clear-groups ");
+    }
+};
+
+TEST_F(PermissionTest, AWriteProtectedSaveIsRefusedWithoutFilesBesideIt) {
+    ASSERT_EQ(LaunchOn("2026-03-01").exitCode, 0);
+    fs::permissions(Save(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = ReadFileBytes(Save());
+    const Launch launch = RunAsNobody("");
+    EXPECT_EQ(launch.exitCode, 1);
+    EXPECT_NE(launch.errors.find(Save() + ": file is read-only"), std::string::npos) << launch.errors;
+    EXPECT_EQ(ReadFileBytes(Save()), before);
+    EXPECT_FALSE(fs::exists(Save() + "-wal"));
+    EXPECT_FALSE(fs::exists(Save() + "-shm"));
+}
+
+TEST_F(PermissionTest, AFolderThatCannotBeWrittenIsNamedWithTheReason) {
+    fs::permissions(saveDir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+    const Launch launch = RunAsNobody("");
+    EXPECT_EQ(launch.exitCode, 1);
+    EXPECT_NE(launch.errors.find(saveDir.path()), std::string::npos) << launch.errors;
+    EXPECT_NE(launch.errors.find("Permission denied"), std::string::npos) << launch.errors;
+    EXPECT_EQ(launch.errors.find("Success"), std::string::npos) << launch.errors;
+    EXPECT_FALSE(fs::exists(Save()));
 }
 
 }  // namespace
