@@ -135,8 +135,11 @@ std::string Today() { return engine::Clock::Now().ToString().substr(0, 10); }
 std::string Stamp() {
     std::string stamp;
     for (const char c : engine::Clock::Now().ToString()) {
-        if (c == ' ') stamp += '-';
-        else if (c != ':' && c != '-') stamp += c;
+        if (c == ' ') {
+            stamp += '-';
+        } else if (c != ':' && c != '-') {
+            stamp += c;
+        }
     }
     return stamp;
 }

@@ -16,7 +16,8 @@ AlertPopup* BuildPopup(engine::RectTransform& canvas) {
     engine::RectTransform* root = UiFactory::CreateRect("Alert", canvas, kStretch, false);
     auto* alert = root->gameObject()->AddComponent<AlertPopup>();
     UiFactory::CreateShade(*root);
-    engine::RectTransform& window = UiFactory::CreateImage("Window", *root, L::kWindowRect, UiStyle::kPanel)->rectTransform();
+    engine::RectTransform& window =
+        UiFactory::CreateImage("Window", *root, L::kWindowRect, UiStyle::kPanel)->rectTransform();
     engine::Image* ribbon = UiFactory::CreateImage("Ribbon", window, L::kRibbonRect, UiStyle::kRibbon);
     alert->alertTitle =
         UiFactory::CreateText("Title", ribbon->rectTransform(), L::kRibbonTextRect, L::kTitle, L::kRibbonTextStyle);

@@ -34,8 +34,9 @@ protected:
     Launch Run(const std::string& arguments, const std::string& dataDir = DUSKHOLLOW_DATA_DIR,
                const std::string& runAs = "") {
         const std::string errFile = scratch / "stderr.txt";
-        const std::string command = runAs + Quote(DUSKHOLLOW_BINARY) + " --headless --save-dir " + Quote(saveDir.path()) +
-                                    " --data-dir " + Quote(dataDir) + " " + arguments + " >/dev/null 2>" + errFile;
+        const std::string command = runAs + Quote(DUSKHOLLOW_BINARY) + " --headless --save-dir " +
+                                    Quote(saveDir.path()) + " --data-dir " + Quote(dataDir) + " " + arguments +
+                                    " >/dev/null 2>" + errFile;
         const int status = std::system(command.c_str());
         return {WEXITSTATUS(status), ReadFileBytes(errFile)};
     }
@@ -125,13 +126,16 @@ INSTANTIATE_TEST_SUITE_P(Saves, RefusedSaveTest,
                                            RefusedSave{"RollbackJournal", RollbackJournalWithoutGoods, "Goods row 1"},
                                            RefusedSave{"WriteAheadLog", WalWithoutGoods, "Goods row 1"},
                                            RefusedSave{"Damaged", Damaged, "damaged"}),
-                         [](const ::testing::TestParamInfo<RefusedSave>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RefusedSave>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(SaveSafetyLaunchTest, ABrokenTemplateIsNotCopiedAndTheFixedDataThenWorks) {
     const std::string data = scratch / "data";
     fs::create_directories(data);
     for (const auto& entry : fs::directory_iterator(DUSKHOLLOW_DATA_DIR)) {
-        if (entry.path().filename() != "save_template.db") fs::create_symlink(entry.path(), data + "/" + entry.path().filename().string());
+        if (entry.path().filename() != "save_template.db")
+            fs::create_symlink(entry.path(), data + "/" + entry.path().filename().string());
     }
     TemplateWithout(data + "/save_template.db", "DELETE", "EXPData");
     const Launch broken = Run("--frames 5", data);
@@ -148,8 +152,8 @@ TEST_F(SaveSafetyLaunchTest, ABrokenTemplateIsNotCopiedAndTheFixedDataThenWorks)
 
 TEST_F(SaveSafetyLaunchTest, AnUnwritableSaveFolderIsReportedWithTheSystemsReason) {
     const std::string folder = saveDir / "new";
-    const crash_trial::Outcome launch = crash_trial::RunBinary(
-        folder, "--frames 5", {.killAt = 0, .failAt = 1, .errnoName = "EACCES"}, scratch);
+    const crash_trial::Outcome launch =
+        crash_trial::RunBinary(folder, "--frames 5", {.killAt = 0, .failAt = 1, .errnoName = "EACCES"}, scratch);
     EXPECT_EQ(launch.exitCode, 1);
     EXPECT_NE(launch.errors.find(folder), std::string::npos) << launch.errors;
     EXPECT_NE(launch.errors.find("Permission denied"), std::string::npos) << launch.errors;
@@ -242,9 +246,9 @@ TEST_F(SaveSafetyLaunchTest, ADiskFullWriteShowsTheAlertAndKeepsTheSave) {
 
     const std::string dump = scratch / "dump.json";
     WriteFileBytes(scratch / "toggle.txt", open + "press Popups/Setting/Window/Bgm\nframes 3\ndump " + dump + "\n");
-    const crash_trial::Outcome full = crash_trial::RunBinary(
-        saveDir.path(), arguments + Quote(scratch / "toggle.txt"),
-        {.killAt = 0, .failAt = counted.operations + 1, .errnoName = "ENOSPC"}, scratch);
+    const crash_trial::Outcome full =
+        crash_trial::RunBinary(saveDir.path(), arguments + Quote(scratch / "toggle.txt"),
+                               {.killAt = 0, .failAt = counted.operations + 1, .errnoName = "ENOSPC"}, scratch);
     EXPECT_EQ(full.exitCode, 0) << full.errors;
     EXPECT_NE(full.errors.find("the save could not be written"), std::string::npos) << full.errors;
     const std::string scene = ReadFileBytes(dump);
@@ -277,7 +281,8 @@ protected:
         fs::permissions(saveDir.path(), fs::perms::all);
     }
     Launch RunAsNobody(const std::string& arguments) {
-        return Run("--frames 5 " + arguments, DUSKHOLLOW_DATA_DIR, "setpriv --reuid=65534 --regid=65534 --clear-groups ");
+        return Run("--frames 5 " + arguments, DUSKHOLLOW_DATA_DIR,
+                   "setpriv --reuid=65534 --regid=65534 --clear-groups ");
     }
 };
 

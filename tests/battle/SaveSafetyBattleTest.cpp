@@ -52,9 +52,7 @@ void PrintTo(const EquipRows& value, std::ostream* out) { *out << value.name; }
 class HostileEquipmentTest : public SaveSafetyBattleTest, public ::testing::WithParamInterface<EquipRows> {};
 
 TEST_P(HostileEquipmentTest, TheHeroIsDressedWithoutTheBadRows) {
-    StartBattle(0, [&] {
-        Sql(GetParam().sql);
-    });
+    StartBattle(0, [&] { Sql(GetParam().sql); });
     Seconds(1.0f);
     EXPECT_GT(Hero().HP, 0.0f);
     Manager().ShowResultWin();
@@ -66,9 +64,12 @@ TEST_P(HostileEquipmentTest, TheHeroIsDressedWithoutTheBadRows) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, HostileEquipmentTest,
     ::testing::Values(
-        EquipRows{"SlotFarAbove", "UPDATE EquipData SET EquipSlot = 900, ID = 1, Slot = 0 WHERE CharIdx = 0 AND EquipSlot = 0"},
-        EquipRows{"NegativeSlot", "UPDATE EquipData SET EquipSlot = -3, ID = 1, Slot = 1 WHERE CharIdx = 0 AND EquipSlot = 1"},
-        EquipRows{"HugeSlot", "UPDATE EquipData SET EquipSlot = 9000000000, ID = 2 WHERE CharIdx = 0 AND EquipSlot = 2"},
+        EquipRows{"SlotFarAbove",
+                  "UPDATE EquipData SET EquipSlot = 900, ID = 1, Slot = 0 WHERE CharIdx = 0 AND EquipSlot = 0"},
+        EquipRows{"NegativeSlot",
+                  "UPDATE EquipData SET EquipSlot = -3, ID = 1, Slot = 1 WHERE CharIdx = 0 AND EquipSlot = 1"},
+        EquipRows{"HugeSlot",
+                  "UPDATE EquipData SET EquipSlot = 9000000000, ID = 2 WHERE CharIdx = 0 AND EquipSlot = 2"},
         EquipRows{"SlotsSwapped", "UPDATE EquipData SET EquipSlot = 7 - EquipSlot, ID = 1 WHERE CharIdx = 0"},
         EquipRows{"RowsMissing", "DELETE FROM EquipData WHERE CharIdx = 0 AND EquipSlot < 3"}),
     [](const ::testing::TestParamInfo<EquipRows>& info) { return std::string(info.param.name); });

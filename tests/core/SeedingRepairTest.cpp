@@ -59,7 +59,8 @@ TEST_F(SeedingRepairTest, APartialSkillCollectionIsCompleted) {
 }
 
 TEST_F(SeedingRepairTest, SeedingThatCannotFinishLeavesNoneOfItsRowsAndTheNextLaunchSeedsThemAll) {
-    CraftSave({"CREATE TRIGGER RefusePass BEFORE INSERT ON BattlePassData BEGIN SELECT RAISE(ABORT, 'disk full'); END"});
+    CraftSave(
+        {"CREATE TRIGGER RefusePass BEFORE INSERT ON BattlePassData BEGIN SELECT RAISE(ABORT, 'disk full'); END"});
     LaunchAndSettle();
     EXPECT_EQ(SaveCount(kSeededRows), 0);
     harness.Shutdown();

@@ -26,7 +26,9 @@ protected:
         engine::GameObject* object = harness.world->FindByPath(path, true);
         return object && object->activeInHierarchy();
     }
-    void ReadOnly(bool on) { BoxManager::Instance()->Db().Execute(on ? "PRAGMA query_only = 1" : "PRAGMA query_only = 0"); }
+    void ReadOnly(bool on) {
+        BoxManager::Instance()->Db().Execute(on ? "PRAGMA query_only = 1" : "PRAGMA query_only = 0");
+    }
 
     GameHarness harness;
 };

@@ -33,7 +33,8 @@ struct Outcome {
 inline std::string Quote(const std::string& text) { return "'" + text + "'"; }
 
 // `arguments` come after --headless --save-dir DIR --data-dir DIR.
-inline Outcome RunBinary(const std::string& saveDir, const std::string& arguments, const Shim& shim, const TempDir& scratch) {
+inline Outcome RunBinary(const std::string& saveDir, const std::string& arguments, const Shim& shim,
+                         const TempDir& scratch) {
     const std::string report = scratch / "operations.txt";
     const std::string errFile = scratch / "stderr.txt";
     std::filesystem::remove(report);
