@@ -20,6 +20,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/GamepadRumble.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/MotorVibration.h"
 #include "engine/platform/PlatformInput.h"
 #include "engine/platform/Services.h"
@@ -85,9 +86,17 @@ bool GameApp::Configure(std::string& error) {
 }
 
 int GameApp::Run() {
+    engine::Log::Init(engine::Log::DefaultStateDir("duskhollow"), VersionText());
+    engine::Log::Info(VersionText() + " starts");
+    const int code = RunConfigured();
+    engine::Log::Shutdown();
+    return code;
+}
+
+int GameApp::RunConfigured() {
     std::string error;
     if (!Configure(error)) {
-        std::fprintf(stderr, "duskhollow: %s\n", error.c_str());
+        engine::Log::Error(error);
         return 1;
     }
     world_ = std::make_unique<engine::World>();
@@ -158,7 +167,7 @@ void GameApp::AfterFrame() {
     if (!script_) return;
     const ScriptRunner::Status status = script_->Step(*this);
     if (status == ScriptRunner::Status::Failed) {
-        std::fprintf(stderr, "duskhollow: %s\n", script_->error().c_str());
+        engine::Log::Error(script_->error());
         failure_ = 1;
     } else if (status == ScriptRunner::Status::Done && !options_.frames && !options_.seconds &&
                !render_->screenshotPending()) {
@@ -177,12 +186,12 @@ void GameApp::EnsureAutopilot() {
 int GameApp::Finish() {
     if (!options_.reportFile.empty() &&
         !BattleReport::Capture(frames_, std::move(frameMilliseconds_)).Write(options_.reportFile)) {
-        std::fprintf(stderr, "duskhollow: cannot write the report %s\n", options_.reportFile.c_str());
+        engine::Log::Error("cannot write the report " + options_.reportFile);
         failure_ = 1;
     }
     world_->ApplicationQuit();
     if (const auto& failed = render_->failedScreenshot()) {
-        std::fprintf(stderr, "duskhollow: cannot write the screenshot %s\n", failed->string().c_str());
+        engine::Log::Error("cannot write the screenshot " + failed->string());
         return 1;
     }
     return failure_ ? failure_ : world_->exitCode();

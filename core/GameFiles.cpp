@@ -212,7 +212,7 @@ void GameFiles::BackUpToday() const {
                         engine::DurableFile::Publish(partial, target, error);
     if (!copied) {
         fs::remove(partial, ec);
-        ErrorLog("duskhollow: no backup today: " + error);
+        ErrorLog("no backup today: " + error);
         return;
     }
     PruneBackups();

@@ -44,7 +44,7 @@ void StorageAlert::Awake() { engine::RegisterPersistent(instance, this); }
 
 void StorageAlert::Report(const std::string& error) {
     ++failures_;
-    if (!pending_) ErrorLog("duskhollow: the save could not be written: " + error);
+    if (!pending_) ErrorLog("the save could not be written: " + error);
     pending_ = true;
 }
 
