@@ -11,6 +11,7 @@
 #include "core/UiFactory.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "skills/LootBoxPanel.h"
 
 namespace {
 
@@ -138,18 +139,6 @@ void BuildLevelUp(GameSceneManager& manager, RectTransform& popups) {
     manager.newItemPopup = panel;
 }
 
-void BuildLootBox(GameSceneManager& manager, RectTransform& popups) {
-    RectTransform* window = Panel("LootBox", popups, H::kPanel, H::kLootBoxTitle);
-    UiFactory::CreateText("Message", *window, H::kMessage, std::string(H::kLootBoxMessage), H::kLabel);
-    engine::ObjectHandle panel = &window->transform()->parent()->gameObject();
-    GameSceneManager* m = &manager;
-    PrimaryButton("Close", *window, H::kBottomButton, H::kCloseLabel).button->onClick.AddListener([m, panel] {
-        if (panel) panel->SetActive(false);
-        m->Pause(false);
-    });
-    manager.lootBox = panel;
-}
-
 void BuildContinue(GameSceneManager& manager, RectTransform& popups) {
     RectTransform* window = Panel("GameOver", popups, H::kPanel, H::kContinueTitle);
     engine::GameObject* panel = &window->transform()->parent()->gameObject();
@@ -189,7 +178,7 @@ engine::Text* ResultRow(RectTransform& window, int row) {
                                   .alignment = engine::TextAlignment::MiddleRight});
 }
 
-void BuildResult(GameSceneManager& manager, RectTransform& popups) {
+RectTransform* BuildResult(GameSceneManager& manager, RectTransform& popups) {
     engine::Text* title = nullptr;
     RectTransform* window = Panel("Result", popups, H::kResultPanel, "", &title);
     manager.resultTitle = title;
@@ -211,6 +200,7 @@ void BuildResult(GameSceneManager& manager, RectTransform& popups) {
     PrimaryButton("Lobby", *window, H::kLobbyButton, H::kLobbyLabel).button->onClick.AddListener([m] { m->Retry(1); });
     PrimaryButton("Retry", *window, H::kRetryButton, H::kRetryLabel).button->onClick.AddListener([m] { m->Retry(2); });
     manager.resultWin = &window->transform()->parent()->gameObject();
+    return window;
 }
 
 }  // namespace
@@ -228,7 +218,8 @@ void BattleHud::Build(GameSceneManager& manager, PlayerController& player) {
 
     RectTransform* popups = UiFactory::CreateCanvas("BattlePopups", H::kPopupSortingOrder);
     BuildLevelUp(manager, *popups);
-    BuildLootBox(manager, *popups);
+    LootBoxPanel::Build(manager, *popups);
     BuildContinue(manager, *popups);
-    BuildResult(manager, *popups);
+    RectTransform* result = BuildResult(manager, *popups);
+    LootBoxPanel::BuildLootLists(manager, *hud, *result);
 }

@@ -32,6 +32,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "skills/LootBoxManager.h"
+#include "skills/LootPopup.h"
 
 namespace {
 
@@ -161,6 +163,7 @@ void GameSceneManager::AddClockMinute() {
     Min += 1;
     PlaySound(Global::GetCoinSFXId);
     coin += kCoinsPerMinute;
+    if (lootsPopup) lootsPopup->AddCoin();
 }
 
 // ---- Experience --------------------------------------------------------------
@@ -217,7 +220,7 @@ void GameSceneManager::CountingKillEnemy(int) {
 
 void GameSceneManager::ShowLootBox() {
     Pause(true);
-    SetActive(lootBox, true);
+    if (lootBoxManager) lootBoxManager->ShowBox();
 }
 
 void GameSceneManager::ShowDamageEffect() {

@@ -28,6 +28,8 @@
 class BoxManager;
 class DBManager;
 class EnemyController;
+class LootBoxManager;
+class LootPopup;
 class PlayerController;
 
 class GameSceneManager : public engine::Behaviour, public BattleContext {
@@ -67,6 +69,8 @@ public:
     engine::Ref<PathGrid> pathGrid;
     engine::ObjectHandle newItemPopup;
     engine::ObjectHandle lootBox;
+    engine::Ref<LootBoxManager> lootBoxManager;
+    engine::Ref<LootPopup> lootsPopup;
     engine::Ref<::GameOver> gameOver;
     engine::ObjectHandle resultWin;
     engine::Ref<engine::Text> resultTitle;
