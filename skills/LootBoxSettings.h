@@ -145,13 +145,15 @@ inline constexpr std::string_view kDetailsFormat = "최고 달성 레벨: {0}\n\
 inline constexpr int kOpenSound = 9;
 
 inline constexpr UiRect kWindow{.size = {440.0f, 300.0f}};
-inline constexpr UiRect kViewport{.position = {0.0f, -12.0f}, .size = {384.0f, 220.0f}};
-inline constexpr int kColumns = 7;
+inline constexpr UiRect kViewport{.position = {0.0f, -18.0f}, .size = {340.0f, 216.0f}};
+inline constexpr int kColumns = 6;
 inline constexpr engine::Vec2 kCellSize{48.0f, 48.0f};
 inline constexpr float kCellSpacing = 54.0f;
+inline constexpr float kGridInset = 8.0f;  // from the viewport's top-left corner to the first cell
 inline constexpr UiRect kCellIcon{.size = {38.0f, 38.0f}};
 inline constexpr UiRect kCellLock{.size = {24.0f, 24.0f}};
-inline constexpr engine::Color kLockedTint{0.45f, 0.42f, 0.55f, 1.0f};
+inline constexpr UiRect kClose{
+    .anchorMin = {1.0f, 1.0f}, .anchorMax = {1.0f, 1.0f}, .position = {-14.0f, -14.0f}, .size = {30.0f, 30.0f}};
 inline constexpr UiRect kScrollBar{.anchorMin = {1.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .pivot = {1.0f, 0.5f},
                                    .position = {-4.0f, 0.0f}, .size = {6.0f, -8.0f}};
 inline constexpr engine::Color kScrollTrack{0.1f, 0.08f, 0.18f, 0.6f};
