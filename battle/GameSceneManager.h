@@ -29,6 +29,7 @@ class BoxManager;
 class DBManager;
 class EnemyController;
 class PlayerController;
+class SkillsManager;
 
 class GameSceneManager : public engine::Behaviour, public BattleContext {
 public:
@@ -65,6 +66,7 @@ public:
     engine::Ref<JoyStickController> stick;
     engine::ObjectHandle stickObject;
     engine::Ref<PathGrid> pathGrid;
+    engine::Ref<SkillsManager> skillsManager;
     engine::ObjectHandle newItemPopup;
     engine::ObjectHandle lootBox;
     engine::Ref<::GameOver> gameOver;
@@ -130,6 +132,7 @@ public:
     bool appearBoss = false;
     bool killBoss = false;
     bool viewContinueAD = false;
+    bool evolveSkillSwitch = false;  // a skill of this battle has evolved
     int restartCount = 3;
     float restartCountTime = 0.0f;
 
