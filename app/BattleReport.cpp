@@ -9,6 +9,8 @@
 #include "battle/GameSceneManager.h"
 #include "battle/PlayerController.h"
 #include "engine/core/World.h"
+#include "skills/SkillCaster.h"
+#include "skills/SkillsManager.h"
 
 BattleReport BattleReport::Capture(long frames, std::vector<double> frameMilliseconds) {
     BattleReport report;
@@ -25,6 +27,14 @@ BattleReport BattleReport::Capture(long frames, std::vector<double> frameMillise
     report.enemiesAlive = manager->LivingEnemies();
     report.coin = manager->coin;
     if (manager->isResultShown()) report.outcome = manager->killBoss ? "clear" : "gameover";
+    if (const SkillsManager* skills = manager->skillsManager.get()) {
+        for (const int index : skills->getSkillIndex) {
+            const SkillCaster* caster = skills->Caster(index);
+            if (!caster) continue;
+            report.skills.push_back({caster->skillName, caster->level});
+            if (caster->IsActiveSkill() && caster->level >= caster->MaxLv()) report.evolved += 1;
+        }
+    }
     return report;
 }
 
@@ -36,11 +46,17 @@ double BattleReport::Percentile(std::vector<double> samples, double share) {
 }
 
 std::string BattleReport::ToJson() const {
+    std::string held;
+    for (const Skill& skill : skills) {
+        if (!held.empty()) held += ", ";
+        held += fmt::format("{{\"name\": \"{}\", \"level\": {}}}", skill.name, skill.level);
+    }
     return fmt::format(
         "{{\"minute\": {}, \"second\": {}, \"level\": {}, \"kills\": {}, \"hero_hp\": {:.1f}, "
         "\"enemies_alive\": {}, \"coin\": {}, \"outcome\": \"{}\", \"frames\": {}, \"frame_ms_p50\": {:.3f}, "
-        "\"frame_ms_p99\": {:.3f}}}\n",
-        minute, second, level, kills, heroHp, enemiesAlive, coin, outcome, frames, frameMsP50, frameMsP99);
+        "\"frame_ms_p99\": {:.3f}, \"skills\": [{}], \"evolved\": {}}}\n",
+        minute, second, level, kills, heroHp, enemiesAlive, coin, outcome, frames, frameMsP50, frameMsP99, held,
+        evolved);
 }
 
 bool BattleReport::Write(const std::string& file) const {

@@ -21,6 +21,7 @@
 #include "core/RewardAdManager.h"
 #include "core/ScenesManager.h"
 #include "core/SoundManager.h"
+#include "skills/SkillsManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera2D.h"
@@ -428,6 +429,7 @@ void GameSceneManager::BookRewards(BoxManager& box, DBManager& gameData) {
     AddToTemp(Global::TempHolyWater, holyWater);
     EnsureStageRecord(box);
     box.NewRecordStage(StageID, Global::difficult, ClockLabel(), level, enemyCount);
+    if (skillsManager) skillsManager->ResultSkillGet();
     BattleRewards::RecordDailyKills(box, gameData, enemyCount, engine::Clock::Now().Day());
 }
 

@@ -31,6 +31,7 @@ class EnemyController;
 class LootBoxManager;
 class LootPopup;
 class PlayerController;
+class SkillsManager;
 
 class GameSceneManager : public engine::Behaviour, public BattleContext {
 public:
@@ -67,6 +68,7 @@ public:
     engine::Ref<JoyStickController> stick;
     engine::ObjectHandle stickObject;
     engine::Ref<PathGrid> pathGrid;
+    engine::Ref<SkillsManager> skillsManager;
     engine::ObjectHandle newItemPopup;
     engine::ObjectHandle lootBox;
     engine::Ref<LootBoxManager> lootBoxManager;
@@ -134,6 +136,7 @@ public:
     bool appearBoss = false;
     bool killBoss = false;
     bool viewContinueAD = false;
+    bool evolveSkillSwitch = false;  // a skill of this battle has evolved
     int restartCount = 3;
     float restartCountTime = 0.0f;
 

@@ -6,6 +6,7 @@
 
 #include "battle/GameSceneManager.h"
 #include "battle/PlayerController.h"
+#include "core/AppManager.h"
 #include "core/DBManager.h"
 #include "core/Formula.h"
 #include "core/Global.h"
@@ -18,12 +19,15 @@
 #include "skills/LootBoxAnimations.h"
 #include "skills/LootBoxSettings.h"
 #include "skills/LootPopup.h"
+#include "skills/SkillCaster.h"
+#include "skills/SkillsManager.h"
 
 namespace {
 
 namespace B = lootbox_settings::Box;
 
 constexpr int kCoinIcon = 0;
+constexpr int kLastPlainLevel = 7;  // above it the level text is the evolution or MAX line
 constexpr int kHpIcon = 2;
 
 void SetActive(const engine::ObjectHandle& object, bool active) {
@@ -86,7 +90,10 @@ void LootBoxManager::ShowBox() {
 // A range that cannot pay out right now (no skill to level, no item of the grade)
 // draws again until another reward comes out.
 void LootBoxManager::ItemProbability() {
+    SetSkillResult();  // a refresh never takes back a reward already won
     if (EA) EA->text.clear();
+    ShowDescription({});
+    DropEquip.reset();
     for (;;) {
         itemProb = engine::Random::Range(LootTable::kDrawMin, LootTable::kDrawMax + 1);
         if (GrantReward(LootTable::RewardFor(itemProb))) return;
@@ -107,7 +114,7 @@ bool LootBoxManager::GrantReward(LootReward reward) {
         case LootReward::Jewel: GrantCurrency(kJewel); return true;
         case LootReward::HolyWater: GrantCurrency(kHolyWater); return true;
         case LootReward::EnhanceStone: GrantCurrency(kEnhanceStone); return true;
-        case LootReward::Skill: return false;
+        case LootReward::Skill: return ChooseSkill();
         case LootReward::Heal: GrantHeal(); return true;
         case LootReward::Coin: GrantCurrency(kCoin); return true;
         case LootReward::Equipment: return GrantEquipment();
@@ -198,6 +205,7 @@ void LootBoxManager::ShowCaption(const std::string& caption, bool withDescriptio
 }
 
 void LootBoxManager::ShowDescription(const std::string& text) {
+    hasDescription_ = !text.empty();
     if (skillDesc) skillDesc->text = text;
 }
 
@@ -205,11 +213,61 @@ void LootBoxManager::ShowDescription(const std::string& text) {
 // description appears under it.
 void LootBoxManager::Reveal() {
     PlaySound(resultSound_);
-    if (skillDesc && !skillDesc->text.empty() && DropEquip) skillDesc->gameObject()->SetActive(true);
+    if (skillDesc) skillDesc->gameObject()->SetActive(hasDescription_);
     SetSkillResult();
 }
 
-void LootBoxManager::SetSkillResult() {}
+// The skill is chosen now and levelled when the box has opened (SetSkillResult).
+bool LootBoxManager::ChooseSkill() {
+    SkillsManager* skills = SkillsManager::Instance();
+    getSkillId.clear();
+    for (int index : skills->getSkillIndex) {
+        const SkillCaster* caster = skills->Caster(index);
+        if (caster && caster->level < caster->MaxLv()) getSkillId.push_back(index);
+    }
+    if (getSkillId.empty()) return false;
+    PlayBox(BoxTier::Wooden);
+    GetSkill = getSkillId[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(getSkillId.size())))];
+    if (gradeFrame) gradeFrame->gameObject()->SetActive(false);
+    Formula::SetSprite(resultImage, {skills->Icon(GetSkill)}, B::kIconScale);
+    ShowCaption(skills->Caster(GetSkill)->skillKorname, true);
+    resultSound_ = B::kSkillSound;
+    getSkill = true;
+    return true;
+}
+
+void LootBoxManager::SetSkillResult() {
+    if (!getSkill) return;
+    getSkill = false;
+    SkillsManager* skills = SkillsManager::Instance();
+    SkillCaster* caster = skills->Caster(GetSkill);
+    if (!caster) return;
+    if (caster->level == 0) {
+        skills->GetSkill(GetSkill);
+        return;
+    }
+    if (caster->level > kLastPlainLevel) return;
+    caster->Levelup();
+    ShowSkillLevelText(*caster);
+}
+
+void LootBoxManager::ShowSkillLevelText(const SkillCaster& caster) {
+    const SkillDesc* texts = nullptr;
+    for (const SkillDesc& skill : AppManager::Instance()->skillDescs) {
+        if (skill.Idx == GetSkill) texts = &skill;
+    }
+    if (!texts) return;
+    const std::array<const std::string*, 8> levels{&texts->Lv1, &texts->Lv2, &texts->Lv3, &texts->Lv4,
+                                                   &texts->Lv5, &texts->Lv6, &texts->Lv7, &texts->Lv8};
+    const int level = caster.level;
+    if (level < 1 || level > static_cast<int>(levels.size())) return;
+    std::string text = *levels[static_cast<size_t>(level - 1)];
+    if (level > kLastPlainLevel) {
+        text = caster.IsActiveSkill() ? "진화 : " + texts->Lv8 : engine::CsFormat("Lv.{0}(MAX) : {1}", level, texts->Lv8);
+    }
+    ShowDescription(text);
+    if (skillDesc) skillDesc->gameObject()->SetActive(hasDescription_);
+}
 
 void LootBoxManager::PlaySound(int id) { SoundManager::Instance()->PlaySFX(id); }
 

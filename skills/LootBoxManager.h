@@ -22,6 +22,7 @@
 #include "skills/LootTable.h"
 
 class LootPopup;
+class SkillCaster;
 class RewardAdClient;
 
 class LootBoxManager : public engine::Behaviour, public engine::AnimationEventReceiver {
@@ -53,6 +54,9 @@ public:
     int DropEA = 0;    // amount of the last currency result
     int dropGrade = 0;
     std::optional<EquipStat> DropEquip;
+    int GetSkill = -1;          // the skill index of a skill result
+    std::vector<int> getSkillId;  // held skills that can still level up
+    bool getSkill = false;      // a skill result waits for SetSkillResult
     bool refreshUsed = false;
 
     void ShowBox();
@@ -80,6 +84,8 @@ private:
     void GrantCurrency(const Currency& currency);
     void GrantHeal();
     bool GrantEquipment();
+    bool ChooseSkill();
+    void ShowSkillLevelText(const SkillCaster& caster);
     void PlayBox(BoxTier tier);
     void ShowIcon(int index);
     void ShowCaption(const std::string& caption, bool withDescription);
@@ -92,4 +98,5 @@ private:
     BoxTier shownTier_ = BoxTier::Wooden;
     int resultSound_ = 0;
     bool refreshing_ = false;
+    bool hasDescription_ = false;
 };

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "core/HouseAdCard.h"
@@ -15,6 +16,8 @@
 #include "skills/LootBoxAnimations.h"
 #include "skills/LootBoxSettings.h"
 #include "skills/LootPopup.h"
+#include "skills/SkillCaster.h"
+#include "skills/SkillsManager.h"
 #include "tests/battle/BattleHarness.h"
 
 namespace battle_harness {
@@ -243,6 +246,85 @@ TEST_F(LootBoxTest, PickingUpABoxCountsTheQuestAndOpensIt) {
     EXPECT_TRUE(Manager().lootBox->activeSelf());
     EXPECT_TRUE(Manager().isPause);
     EXPECT_EQ(Box().GetQuest(0, 8)->Count, counted + 1);
+}
+
+class LootBoxSkillTest : public LootBoxTest {
+protected:
+    static constexpr int kMagicBolt = 10;
+    static constexpr int kMultishot = 24;  // passive with a single level
+
+    void SetUp() override {
+        Start();
+        for (int i = 0; i < 30 && !Skills().isReady(); ++i) harness.Frames(1);
+        ASSERT_TRUE(Skills().isReady());
+    }
+
+    SkillsManager& Skills() { return *SkillsManager::Instance(); }
+    SkillCaster& Caster(int index) { return *Skills().Caster(index); }
+
+    // Opens boxes until one holds a skill result; false when none came out.
+    bool OpenUntilSkillResult() {
+        for (int i = 0; i < kBoxes; ++i) {
+            Manager().ShowLootBox();
+            if (Loot().getSkill) return true;
+            Loot().CloseBox();
+        }
+        return false;
+    }
+
+    const SkillDesc& Texts(int index) {
+        for (const SkillDesc& skill : AppManager::Instance()->skillDescs) {
+            if (skill.Idx == index) return skill;
+        }
+        throw std::out_of_range("no skill texts");
+    }
+};
+
+TEST_F(LootBoxSkillTest, ASkillResultLevelsTheHeldSkillOnceTheBoxHasOpened) {
+    engine::UiMetrics::spriteSize = [](std::string_view) { return std::optional<engine::Vec2>(engine::Vec2{10, 10}); };
+    Skills().GetSkill(kMagicBolt);
+    ASSERT_TRUE(OpenUntilSkillResult());
+    EXPECT_EQ(Loot().GetSkill, kMagicBolt);
+    EXPECT_EQ(Loot().EA->text, Caster(kMagicBolt).skillKorname);
+    EXPECT_EQ(Loot().resultImage[0]->sprite, Skills().Icon(kMagicBolt));
+    EXPECT_EQ(Loot().resultImage[0]->rectTransform().sizeDelta(), (engine::Vec2{40, 40}));
+    EXPECT_EQ(Loot().resultRect->anchoredPosition(), B::kFillDescPos);
+    EXPECT_EQ(Caster(kMagicBolt).level, 1) << "pending until the box has opened";
+    EXPECT_EQ(Loot().shownTier(), BoxTier::Wooden);
+    Seconds(2.5f);
+    EXPECT_FALSE(Loot().getSkill);
+    EXPECT_EQ(Caster(kMagicBolt).level, 2);
+    EXPECT_EQ(Loot().skillDesc->text, Texts(kMagicBolt).Lv2);
+    EXPECT_TRUE(Showing("Window/Stage/Description"));
+    engine::UiMetrics::spriteSize = nullptr;
+}
+
+TEST_F(LootBoxSkillTest, ClosingBeforeTheBoxOpensStillGrantsThePendingSkill) {
+    Skills().GetSkill(kMagicBolt);
+    ASSERT_TRUE(OpenUntilSkillResult());
+    Loot().CloseBox();
+    EXPECT_EQ(Caster(kMagicBolt).level, 2);
+    EXPECT_FALSE(Manager().isPause);
+}
+
+TEST_F(LootBoxSkillTest, TheLastLevelOfAnActiveSkillShowsItsEvolution) {
+    Skills().GetSkill(kMagicBolt);
+    while (Caster(kMagicBolt).level < Caster(kMagicBolt).MaxLv() - 1) Caster(kMagicBolt).Levelup();
+    ASSERT_TRUE(OpenUntilSkillResult());
+    Loot().SetSkillResult();
+    EXPECT_EQ(Caster(kMagicBolt).level, Caster(kMagicBolt).MaxLv());
+    EXPECT_EQ(Loot().skillDesc->text, "진화 : " + Texts(kMagicBolt).Lv8);
+}
+
+TEST_F(LootBoxSkillTest, SkillsAtTheirHighestLevelNeverComeOut) {
+    Skills().GetSkill(kMultishot);
+    ASSERT_EQ(Caster(kMultishot).level, Caster(kMultishot).MaxLv());
+    for (int i = 0; i < kBoxes; ++i) {
+        Manager().ShowLootBox();
+        EXPECT_NE(LootTable::RewardFor(Loot().itemProb), LootReward::Skill);
+        EXPECT_FALSE(Loot().getSkill);
+        Loot().CloseBox();
+    }
 }
 
 }  // namespace
