@@ -167,7 +167,7 @@ engine::Text* ResultRow(RectTransform& window, int row) {
                                   .alignment = engine::TextAlignment::MiddleRight});
 }
 
-RectTransform* BuildResult(GameSceneManager& manager, RectTransform& popups) {
+void BuildResult(GameSceneManager& manager, RectTransform& popups) {
     engine::Text* title = nullptr;
     RectTransform* window = Panel("Result", popups, H::kResultPanel, "", &title);
     manager.resultTitle = title;
@@ -189,7 +189,6 @@ RectTransform* BuildResult(GameSceneManager& manager, RectTransform& popups) {
     PrimaryButton("Lobby", *window, H::kLobbyButton, H::kLobbyLabel).button->onClick.AddListener([m] { m->Retry(1); });
     PrimaryButton("Retry", *window, H::kRetryButton, H::kRetryLabel).button->onClick.AddListener([m] { m->Retry(2); });
     manager.resultWin = &window->transform()->parent()->gameObject();
-    return window;
 }
 
 }  // namespace
@@ -209,6 +208,6 @@ void BattleHud::Build(GameSceneManager& manager, PlayerController& player) {
     SkillHud::BuildLevelUp(manager, *popups);
     LootBoxPanel::Build(manager, *popups);
     BuildContinue(manager, *popups);
-    RectTransform* result = BuildResult(manager, *popups);
-    LootBoxPanel::BuildLootLists(manager, *hud, *result);
+    BuildResult(manager, *popups);
+    LootBoxPanel::BuildLootLists(manager, *hud, RectTransform::Of(*manager.resultWin));
 }

@@ -138,10 +138,10 @@ void LootBoxPanel::Build(GameSceneManager& manager, RectTransform& popups) {
     manager.lootBoxManager = box;
 }
 
-void LootBoxPanel::BuildLootLists(GameSceneManager& manager, RectTransform& hud, RectTransform& resultWindow) {
+void LootBoxPanel::BuildLootLists(GameSceneManager& manager, RectTransform& hud, RectTransform& resultScreen) {
     auto* popup = hud.gameObject()->AddComponent<LootPopup>();
     popup->lootSlots = BuildStrip(hud, L::kBattleStrip);
-    popup->resultLootSlots = BuildStrip(resultWindow, L::kResultStrip);
+    popup->resultLootSlots = BuildStrip(resultScreen, L::kResultStrip);
     popup->coinSprite = std::string(B::kIcons[0]);
     popup->entrySpacing = L::kEntrySpacing;
     manager.lootsPopup = popup;

@@ -10,7 +10,7 @@ namespace LootBoxPanel {
 
 // The panel "LootBox" under `popups`, with its "Window/Close" and "Window/Refresh" buttons.
 void Build(GameSceneManager& manager, engine::RectTransform& popups);
-// The battle strip under `hud` and the result copy under `resultWindow`.
-void BuildLootLists(GameSceneManager& manager, engine::RectTransform& hud, engine::RectTransform& resultWindow);
+// The battle strip under `hud` and the result copy under `resultScreen`.
+void BuildLootLists(GameSceneManager& manager, engine::RectTransform& hud, engine::RectTransform& resultScreen);
 
 }  // namespace LootBoxPanel

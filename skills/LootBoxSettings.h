@@ -126,8 +126,9 @@ inline constexpr engine::Vec2 kCountShadow{0.8f, -0.8f};
 // Battle screen: under the skill icons, left edge.
 inline constexpr UiRect kBattleStrip{.anchorMin = {0.0f, 1.0f}, .anchorMax = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f},
                                      .position = {10.0f, -66.0f}, .size = {280.0f, 30.0f}};
-// Result screen: a row between the figures and the skill list.
-inline constexpr UiRect kResultStrip{.position = {-120.0f, -58.0f}, .size = {280.0f, 30.0f}};
+// Result screen: along the bottom edge, under the result window's left corner.
+inline constexpr UiRect kResultStrip{.anchorMin = {0.5f, 0.0f}, .anchorMax = {0.5f, 0.0f}, .pivot = {0.0f, 0.5f},
+                                     .position = {-165.0f, 22.0f}, .size = {280.0f, 30.0f}};
 
 }  // namespace Loot
 
