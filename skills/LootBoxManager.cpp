@@ -27,8 +27,9 @@ namespace {
 namespace B = lootbox_settings::Box;
 
 constexpr int kCoinIcon = 0;
-constexpr int kLastPlainLevel = 7;  // above it the level text is the evolution or MAX line
 constexpr int kHpIcon = 2;
+constexpr int kCoinList = -1;       // coins go to the collected list's entry 0
+constexpr int kLastPlainLevel = 7;  // above it the level text is the evolution or MAX line
 
 void SetActive(const engine::ObjectHandle& object, bool active) {
     if (object) object->SetActive(active);
@@ -71,12 +72,6 @@ struct LootBoxManager::Currency {
     const char* caption;
     bool withDescription;
 };
-
-namespace {
-
-constexpr int kCoinList = -1;
-
-}  // namespace
 
 void LootBoxManager::ShowBox() {
     if (skillDesc) skillDesc->gameObject()->SetActive(false);
@@ -276,13 +271,17 @@ void LootBoxManager::OnAnimationEvent(const engine::AnimationEvent& event) {
     if (event.name == LootBoxAnimations::kRevealEvent) Reveal();
 }
 
-void LootBoxManager::ViewAd() {
-    if (refreshUsed || refreshing_ || !adClient || adClient->isWaiting()) return;
-    PlaySound(Global::SelectSFXId);
+void LootBoxManager::Start() {
+    if (!adClient) return;
     adClient->adUnitID = RewardAdManager::Instance()->adUnitID_InGame;
     adClient->adsPosition = kAdsPosition;
     adClient->grantReward = [this] { RefreshRewarded(); };
     adClient->showFailurePopup = [this](const std::string& title, const std::string& text) { ShowInfo(title, text); };
+}
+
+void LootBoxManager::ViewAd() {
+    if (refreshUsed || refreshing_ || !adClient || adClient->isWaiting()) return;
+    PlaySound(Global::SelectSFXId);
     adClient->ShowRewardAd();
 }
 

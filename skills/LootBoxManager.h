@@ -69,6 +69,7 @@ public:
     void CloseBox();
     void CloseInfo();
 
+    void Start() override;
     void OnAnimationEvent(const engine::AnimationEvent& event) override;
 
     // The box shown for the last result.
