@@ -115,13 +115,11 @@ namespace Loot {
 inline constexpr int kEntryCount = 8;
 inline constexpr engine::Vec2 kEntrySize{30.0f, 30.0f};
 inline constexpr float kEntrySpacing = 34.0f;
-inline constexpr std::string_view kJewelSprite = "ui/currency_1_jewel";  // the size every currency icon takes
-inline constexpr engine::Vec2 kJewelIconSize{22.0f, 22.0f};
+inline constexpr engine::Vec2 kJewelIconSize{22.0f, 22.0f};  // the jewel icon's size, which every currency icon takes
 inline constexpr float kEquipmentScale = 0.6f;
 inline constexpr UiRect kCount{.anchorMin = {0.5f, 0.0f}, .anchorMax = {0.5f, 0.0f}, .position = {0.0f, 2.0f},
                                .size = {40.0f, 12.0f}};
 inline constexpr TextStyle kCountStyle{.fontSize = 9.0f, .bold = true, .color = UiStyle::kCream};
-inline constexpr engine::Vec2 kCountShadow{0.8f, -0.8f};
 
 // Battle screen: under the skill icons, left edge.
 inline constexpr UiRect kBattleStrip{.anchorMin = {0.0f, 1.0f}, .anchorMax = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f},
