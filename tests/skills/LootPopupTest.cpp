@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "skills/LootBoxSettings.h"
+#include "skills/NewitemPopup.h"
 #include "tests/battle/BattleHarness.h"
 
 namespace battle_harness {
@@ -63,6 +64,8 @@ TEST_F(LootPopupTest, TheCoinEntryShowsTheTotalAndXAloneForZero) {
     Seconds(0.1f);
     EXPECT_EQ(Manager().coin, 10);
     EXPECT_EQ(Collected().lootSlots[0]->eaText->text, "X10") << "each battle minute refreshes the coin entry";
+    NewitemPopup::GrantCoins(10);
+    EXPECT_EQ(Collected().lootSlots[0]->eaText->text, "X20") << "the level-up coin card refreshes it too";
     Manager().coin = 1234567;
     Collected().AddCoin();
     EXPECT_EQ(Collected().resultLootSlots[0]->eaText->text, "X1,234,567");
