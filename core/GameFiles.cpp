@@ -123,10 +123,10 @@ bool CheckSaveFile(const std::string& path, const std::vector<int>& heroIds, std
     return true;
 }
 
-// Opening for writing refuses a write-protected file before it adds anything.
 bool CheckWritable(const std::string& path, std::string& error) {
-    engine::Database db;
-    return db.Open(path, engine::OpenMode::ReadWrite, error);
+    if (engine::DurableFile::IsWritable(path)) return true;
+    error = path + ": file is read-only";
+    return false;
 }
 
 std::string Today() { return engine::Clock::Now().ToString().substr(0, 10); }
@@ -172,8 +172,9 @@ bool GameFiles::Prepare(std::string& error) const {
         }
         return false;
     }
-    // Only after the checks may the file be opened for writing.
     if (!CheckWritable(SavePath(), error)) return false;
+    // Before the save is opened for writing, so the copy is the save as the
+    // last run left it.
     BackUpToday();
     return true;
 }

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <tuple>
+
+#include "engine/platform/DurableFile.h"
 
 namespace engine {
 namespace {
@@ -39,12 +39,6 @@ std::string InspectionUri(const std::string& path) {
     std::error_code ec;
     const bool hasLog = std::filesystem::exists(path + "-wal", ec);
     return uri + (hasLog ? "?mode=ro" : "?mode=ro&immutable=1");
-}
-
-bool IsWritable(const std::string& path) {
-    const std::filesystem::path file(path);
-    const std::string dir = file.has_parent_path() ? file.parent_path().string() : ".";
-    return ::access(path.c_str(), W_OK) == 0 && ::access(dir.c_str(), W_OK) == 0;
 }
 
 bool IsStorageFailure(int result) {
@@ -91,7 +85,7 @@ bool Database::Open(const std::string& path, OpenMode mode, std::string& error) 
     std::error_code ec;
     // A writable connection on a file that cannot be written would add its side
     // files and then fail; nothing is touched instead.
-    if (mode == OpenMode::ReadWrite && std::filesystem::exists(path, ec) && !IsWritable(path)) {
+    if (mode == OpenMode::ReadWrite && std::filesystem::exists(path, ec) && !DurableFile::IsWritable(path)) {
         error = fmt::format("cannot open {}: file is read-only", path);
         return false;
     }

@@ -133,6 +133,10 @@ bool DurableFile::EnsureWritableFolder(const std::string& dir, std::string& erro
     return true;
 }
 
+bool DurableFile::IsWritable(const std::string& path) {
+    return ::access(path.c_str(), W_OK) == 0 && ::access(FolderOf(path).c_str(), W_OK | X_OK) == 0;
+}
+
 bool DurableFile::SyncFolderOf(const std::string& path, std::string& error) {
     const std::string folder = FolderOf(path);
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -17,6 +17,8 @@ public:
     static bool MoveAside(const std::string& from, const std::string& to, std::string& error);
     // Whether the folder exists, or could be made, and accepts new files.
     static bool EnsureWritableFolder(const std::string& dir, std::string& error);
+    // Whether the file and its folder may be written (a database adds files beside it).
+    static bool IsWritable(const std::string& path);
 
 private:
     static bool SyncFolderOf(const std::string& path, std::string& error);

@@ -48,8 +48,8 @@ const Operation kOperations[] = {
     // commits the minute's coins.
     {.name = "BattleEndAndTakings",
      .startsFromPlayedSave = true,
-     .setUpSql = "UPDATE InGameCharStat SET MaxHP = 40, DEF = 0",
-     .script = "wait 150\npress BattlePopups/Result/Window/Lobby\nframes 20\n",
+     .setUpSql = "UPDATE InGameCharStat SET MaxHP = 12, DEF = 0",
+     .script = "wait 170\npress BattlePopups/Result/Window/Lobby\nframes 20\n",
      .arguments = "--scene 2 --autoplay",
      .groups = {"SELECT (SELECT ifnull(group_concat(Stage || ':' || BasicTime || ':' || BasicLevel || ':' || "
                 "Clear || ':' || KillEnemy || ':' || ifnull(TodayKillEnemy, 0), ';'), '') FROM BestScore) || '/' || "

@@ -70,6 +70,14 @@ protected:
     TempDir saveDir;
 };
 
+// Whether the scene dump lists the object at `path` as active.
+bool DumpShowsActive(const std::string& dump, const std::string& path) {
+    const size_t at = dump.find("\"path\": \"" + path + "\"");
+    if (at == std::string::npos) return false;
+    const size_t end = dump.find('}', at);
+    return dump.substr(at, end - at).find("\"active\": true") != std::string::npos;
+}
+
 // A save as a player or a failing disk may leave it; each must be refused with one
 // line and left exactly as it was, with no file added beside it.
 struct RefusedSave {
@@ -252,7 +260,7 @@ TEST_F(SaveSafetyLaunchTest, ADiskFullWriteShowsTheAlertAndKeepsTheSave) {
     EXPECT_EQ(full.exitCode, 0) << full.errors;
     EXPECT_NE(full.errors.find("the save could not be written"), std::string::npos) << full.errors;
     const std::string scene = ReadFileBytes(dump);
-    EXPECT_NE(scene.find("\"path\": \"Popups/Alert\", \"active\": true"), std::string::npos) << "the lobby's own popup";
+    EXPECT_TRUE(DumpShowsActive(scene, "Popups/Alert")) << "the lobby's own popup";
     EXPECT_NE(scene.find("저장 실패"), std::string::npos);
     EXPECT_EQ(crash_trial::Inspect(Save(), "SELECT BGM || '' AS state FROM GameSetting WHERE rowid = 1").state, "1");
 
@@ -296,6 +304,7 @@ TEST_F(PermissionTest, AWriteProtectedSaveIsRefusedWithoutFilesBesideIt) {
     EXPECT_EQ(ReadFileBytes(Save()), before);
     EXPECT_FALSE(fs::exists(Save() + "-wal"));
     EXPECT_FALSE(fs::exists(Save() + "-shm"));
+    EXPECT_EQ(BackupNames(), std::vector<std::string>{"save-2026-03-01.db"}) << "no backup of a refused save";
 }
 
 TEST_F(PermissionTest, AFolderThatCannotBeWrittenIsNamedWithTheReason) {
