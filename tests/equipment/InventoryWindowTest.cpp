@@ -45,7 +45,7 @@ TEST_F(InventoryWindowTest, AFullInventoryReadsRedAndATakenOffItemGetsA101stView
     harness.Frames(1);
     EXPECT_EQ(StoredCount(), 101);
     EXPECT_GE(inventory->slotLength, 101);
-    EXPECT_TRUE(ListView(100).gameObject()->activeSelf() || ListView(100).equipItem.Slot == 0);
+    EXPECT_TRUE(ListView(100).gameObject()->activeSelf());
     EXPECT_EQ(ListView(100).equipItem.ID, 0);
     EXPECT_EQ(inventory->countText->text, "101/100");
 }
@@ -184,4 +184,35 @@ TEST_F(InventoryWindowTest, InTestModeTwoSwitchesReturnToTheFirstHeroWithItsOwnE
     EXPECT_EQ(Global::selectedCharId, 0);
     EXPECT_EQ(inventory->equips[0].ID, 0);
     EXPECT_FLOAT_EQ(box->GetStat(0)->ATK, firstAtk);
+}
+
+TEST_F(InventoryWindowTest, AutoEquipMovesTheOldWeaponToTheOtherHandAndTakesOnlyTheNewOne) {
+    Store(Catalogue(0, 6));  // ATK 27 against the starting sword's 15
+    Store(Catalogue(2, 0));
+    Open();
+    inventory->AutoEquip();
+    inventory->StartAutoEquip();
+    const auto worn = Worn();
+    EXPECT_EQ(worn[0].ID, 6);
+    EXPECT_EQ(worn[1].ID, 0);
+    EXPECT_EQ(worn[2].Slot, 2);
+    EXPECT_EQ(StoredCount(), 0);
+    EXPECT_EQ(box->GetQuest(0, 3)->Count, 2);
+    EXPECT_EQ(box->GetQuest(0, 4)->Count, 1);
+    inventory->StartAutoEquip();  // nothing better left
+    EXPECT_TRUE(inventory->bestItemNotice->activeSelf());
+    EXPECT_EQ(box->GetQuest(0, 4)->Count, 1);
+}
+
+TEST_F(InventoryWindowTest, AutoEquipFillsBothRingSlotsFromTheTwoBestRings) {
+    Store(Catalogue(5, 0));  // CritDMG 10
+    Store(Catalogue(5, 1));  // CritDMG 12
+    Store(Catalogue(5, 2));
+    Open();
+    const auto rings = box->GetBestItem("CritDMG", 5);
+    ASSERT_GE(rings.size(), 2u);
+    inventory->StartAutoEquip();
+    EXPECT_EQ(Worn()[5].ID, rings[0].ID);
+    EXPECT_EQ(Worn()[6].ID, rings[1].ID);
+    EXPECT_EQ(StoredCount(), 1);
 }
