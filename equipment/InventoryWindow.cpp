@@ -284,9 +284,9 @@ void BuildEnhancement(InventoryPopup& p, RectTransform& text) {
         Vec2 at;
     };
     const std::array<Cost, 4> costs{{{"Coin", L::kCoinIcon, {-90, -18}},
-                                     {"Stone", L::kStoneIcon, {22, -18}},
+                                     {"Stone", L::kStoneIcon, {26, -18}},
                                      {"HolyWater", L::kHolyWaterIcon, {-90, -40}},
-                                     {"FairyDust", L::kFairyDustIcon, {22, -40}}}};
+                                     {"FairyDust", L::kFairyDustIcon, {26, -40}}}};
     std::array<engine::Text*, 4> texts{};
     for (std::size_t i = 0; i < costs.size(); ++i) {
         const Cost& c = costs[i];
@@ -300,11 +300,11 @@ void BuildEnhancement(InventoryPopup& p, RectTransform& text) {
     p.holyCostText = texts[2];
     p.fairyCostText = texts[3];
     p.holyToggle = MakeToggle("HolyWaterToggle", info, At({-114, -40}, {18, 18}));
-    p.fairyToggle = MakeToggle("FairyDustToggle", info, At({-2, -40}, {18, 18}));
+    p.fairyToggle = MakeToggle("FairyDustToggle", info, At({4, -40}, {18, 18}));
     p.fairyToggle->onValueChanged.AddListener([pop](bool on) { pop->ToggleFairyDust(on); });
-    MakeButton("HolyWaterInfo", info, At({-4, -40}, {14, 14}), {.image = {.sprite = "equipment/icon_info"}}, {},
+    MakeButton("HolyWaterInfo", info, At({-12, -40}, {14, 14}), {.image = {.sprite = "equipment/icon_info"}}, {},
                [pop] { pop->InfoGoods(2); });
-    MakeButton("FairyDustInfo", info, At({108, -40}, {14, 14}), {.image = {.sprite = "equipment/icon_info"}}, {},
+    MakeButton("FairyDustInfo", info, At({112, -40}, {14, 14}), {.image = {.sprite = "equipment/icon_info"}}, {},
                [pop] { pop->InfoGoods(3); });
     p.chanceText = UiFactory::CreateText("Chance", info, At({0, -60}, {230, 14}), "", Label(10.0f, UiStyle::kCream));
     p.downChanceText = UiFactory::CreateText("DownChance", info, At({0, -73}, {230, 14}), "", Label(10.0f, L::kDisabledText));
