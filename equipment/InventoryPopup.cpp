@@ -179,6 +179,10 @@ void InventoryPopup::EquipInto(int slot) {
     SetText(equipButtonLabel, std::string(L::kUnEquipLabel));
     manager->selectInvenID.push_back(equip.InvenIdx);
     manager->Equip(slot, equip, true, false, false);
+    if (R::IsEmpty(manager->equips[static_cast<std::size_t>(slot)])) {
+        Close(true);  // the equip was not stored; the window shows the save as it is
+        return;
+    }
     equip = manager->equips[static_cast<std::size_t>(slot)];
     isEquipslot = true;
     id = slot;

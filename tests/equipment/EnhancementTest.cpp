@@ -205,3 +205,22 @@ TEST_F(EnhancementTest, StoppingAutomaticModeAsksFirstThenStops) {
 }
 
 }  // namespace
+
+namespace {
+
+// The costs and the new level are one write: when the level cannot be stored, no coin is spent.
+TEST_F(EnhancementTest, AnAttemptWhoseLevelCannotBeStoredCostsNothing) {
+    Store(Catalogue(2, 0, 1));
+    SetGoods(1000, 0, 0, 0);
+    Open();
+    TapView(ListView(0));
+    popup->Upgrade();
+    box->Db().Execute("CREATE TRIGGER refuse_level BEFORE UPDATE OF Level ON Inventory BEGIN SELECT RAISE(ABORT, 'no'); END");
+    popup->TryUpgrade();
+    box->Db().Execute("DROP TRIGGER refuse_level");
+    EXPECT_EQ(box->GetGoods()->Coin, 1000);
+    EXPECT_EQ(box->GetItemWithInvenID(0)->Level, 1);
+    EXPECT_EQ(popup->equip.Level, 1);
+}
+
+}  // namespace

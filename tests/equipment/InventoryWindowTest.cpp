@@ -216,3 +216,21 @@ TEST_F(InventoryWindowTest, AutoEquipFillsBothRingSlotsFromTheTwoBestRings) {
     EXPECT_EQ(Worn()[6].ID, rings[1].ID);
     EXPECT_EQ(StoredCount(), 1);
 }
+
+// A statement failing inside an equip (here a trigger refusing the slot's row) leaves
+// both the inventory and the slots as they were, and the window shows what is stored.
+TEST_F(InventoryWindowTest, AnEquipThatFailsHalfwayKeepsTheItemInTheInventory) {
+    Store(Catalogue(3, 0));
+    Store(Catalogue(4, 0));
+    Open();
+    box->Db().Execute("CREATE TRIGGER refuse_slot BEFORE UPDATE ON EquipData BEGIN SELECT RAISE(ABORT, 'no'); END");
+    TapView(ListView(0));
+    popup->Equip();
+    box->Db().Execute("DROP TRIGGER refuse_slot");
+    const auto list = box->GetInvenList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].Slot, 3);
+    EXPECT_TRUE(EquipRules::IsEmpty(Worn()[3]));
+    EXPECT_TRUE(EquipRules::IsEmpty(inventory->equips[3]));
+    EXPECT_EQ(inventory->countText->text, "2/100");
+}
