@@ -234,3 +234,12 @@ TEST_F(InventoryWindowTest, AnEquipThatFailsHalfwayKeepsTheItemInTheInventory) {
     EXPECT_TRUE(EquipRules::IsEmpty(inventory->equips[3]));
     EXPECT_EQ(inventory->countText->text, "2/100");
 }
+
+TEST_F(InventoryWindowTest, TheLobbyStartBringsTheStoredStatsUpToTheEquipmentBeforeAnyOpening) {
+    const auto base = data->GetCharData(Global::selectedCharId);
+    const auto stored = box->GetStat(Global::selectedCharId);
+    ASSERT_TRUE(base && stored);
+    EXPECT_FLOAT_EQ(stored->ATK, base->ATK * 1.2f + Worn()[0].ATK);
+    EXPECT_FLOAT_EQ(stored->ATKSPD, base->ATKSPD + 0.2f + Worn()[0].ATKSPD);
+    EXPECT_FALSE(inventory->gameObject()->activeSelf());
+}
