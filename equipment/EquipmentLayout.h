@@ -163,6 +163,7 @@ inline constexpr engine::Vec2 kTextBlockPos{70.0f, 20.0f};
 inline constexpr engine::Vec2 kTextBlockUpgradePos{80.0f, 20.0f};
 inline constexpr engine::Vec2 kPictureBlockSize{110.0f, 150.0f};
 inline constexpr engine::Vec2 kTextBlockSize{240.0f, 150.0f};
+inline constexpr engine::Vec2 kPictureHome{0.0f, 14.0f};  // the picture's place in its block
 inline constexpr float kPopupPictureScale = 2.1f;
 inline constexpr float kListPictureScale = 0.85f;
 inline constexpr float kEquipSlotPictureScale = 0.85f;

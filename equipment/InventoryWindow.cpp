@@ -248,8 +248,8 @@ void BuildItemPanel(InventoryManager& m, RectTransform& window) {
 void BuildPictureBlock(InventoryPopup& p, RectTransform& window) {
     RectTransform& block = *UiFactory::CreateRect("PictureBlock", window, At(L::kPictureBlockPos, L::kPictureBlockSize));
     p.pictureBlock = &block;
-    p.frame = UiFactory::CreateImage("Frame", block, At({0, 14}, {96, 96}), {.sprite = "ui/frame_grade_0"});
-    RectTransform& holder = *UiFactory::CreateRect("Pictures", block, At({0, 14}, {96, 96}));
+    p.frame = UiFactory::CreateImage("Frame", block, At(L::kPictureHome, {96, 96}), {.sprite = "ui/frame_grade_0"});
+    RectTransform& holder = *UiFactory::CreateRect("Pictures", block, At(L::kPictureHome, {96, 96}));
     p.pictureHolder = &holder;
     for (int i = 0; i < 3; ++i) {
         engine::Image* picture = UiFactory::CreateImage("Picture" + std::to_string(i), holder, At({}, {10, 10}), {});
@@ -257,7 +257,7 @@ void BuildPictureBlock(InventoryPopup& p, RectTransform& window) {
         p.pictures.emplace_back(picture);
     }
     auto effect = [&](const char* name, std::string_view sprite, Vec2 size) {
-        engine::Image* image = UiFactory::CreateImage(name, block, At({0, 14}, size), {.sprite = sprite});
+        engine::Image* image = UiFactory::CreateImage(name, block, At(L::kPictureHome, size), {.sprite = sprite});
         image->raycastTarget = false;
         image->gameObject()->SetActive(false);
         return image;
