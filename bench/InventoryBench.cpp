@@ -80,7 +80,7 @@ void BM_FrameWithInventoryOpen(benchmark::State& state) {
         benchmark::DoNotOptimize(engine::BuildUiDrawList(*lobby.harness.world).items.size());
     }
 }
-BENCHMARK(BM_FrameWithInventoryOpen)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWithInventoryOpen)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_AutoEquipOver100Items(benchmark::State& state) {
     for (auto _ : state) {

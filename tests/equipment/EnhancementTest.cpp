@@ -224,3 +224,21 @@ TEST_F(EnhancementTest, AnAttemptWhoseLevelCannotBeStoredCostsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EnhancementTest, AutomaticModeStopsWhenTheStonesRunOut) {
+    Store(Catalogue(2, 0, 51));
+    SetGoods(1000000, 0, 0, 0);
+    Open();
+    TapView(ListView(0));
+    popup->Upgrade();
+    ASSERT_GT(popup->upgradeEnhaCost, 0);
+    StartAutoTo(60);
+    UntilAutoDone();
+    EXPECT_EQ(alert->alertText->text, "강화석이 부족하여 자동강화를 중단합니다.");
+    EXPECT_EQ(box->GetGoods()->Coin, 1000000);
+    EXPECT_EQ(box->GetItemWithInvenID(0)->Level, 51);
+}
+
+}  // namespace
