@@ -110,7 +110,7 @@ void Write(spdlog::level::level_enum level, std::string_view line) {
         logger->log(level, line);
         return;
     }
-    std::fprintf(stderr, "duskhollow: %.*s\n", static_cast<int>(line.size()), line.data());
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // the last lines logged. SDL's own messages join the same log.
 //
 // Init once on the main thread before anything logs; lines may come from any thread.
-// Before Init (and in tests) lines go to standard error alone.
+// Before Init (and in tests) lines go to standard error alone, as they are.
 #include <filesystem>
 #include <string>
 #include <string_view>
