@@ -242,9 +242,13 @@ TEST_F(SaveSafetyLaunchTest, AFailingScriptScreenshotIsNamed) {
 }
 
 // The folder fills up while the lobby is open: the player is told, the game goes on,
-// the stored settings stay, and a later launch writes the change.
+// the stored settings stay, and a later launch writes the change. The disk fills at
+// the latest operation that still refuses the toggle (the lobby's own writes and
+// those at exit vary in number).
 TEST_F(SaveSafetyLaunchTest, ADiskFullWriteShowsTheAlertAndKeepsTheSave) {
     ASSERT_EQ(LaunchOn("2026-03-01").exitCode, 0);
+    const std::string played = scratch / "played";
+    crash_trial::CopyFolder(saveDir.path(), played);
     const std::string open = "wait 1\npress Lobby/SafeArea/Settings\nframes 2\n";
     WriteFileBytes(scratch / "open.txt", open);
     const std::string arguments = "--scene 1 --seed 1 --now '2026-03-01 09:00:00' --script ";
@@ -253,22 +257,26 @@ TEST_F(SaveSafetyLaunchTest, ADiskFullWriteShowsTheAlertAndKeepsTheSave) {
     ASSERT_EQ(counted.exitCode, 0) << counted.errors;
 
     const std::string dump = scratch / "dump.json";
+    const std::string bgm = "SELECT BGM || '' AS state FROM GameSetting WHERE rowid = 1";
     WriteFileBytes(scratch / "toggle.txt", open + "press Popups/Setting/Window/Bgm\nframes 3\ndump " + dump + "\n");
-    const crash_trial::Outcome full =
-        crash_trial::RunBinary(saveDir.path(), arguments + Quote(scratch / "toggle.txt"),
-                               {.killAt = 0, .failAt = counted.operations + 1, .errnoName = "ENOSPC"}, scratch);
+    crash_trial::Outcome full;
+    for (long failAt = counted.operations + 1; failAt > 1; --failAt) {
+        crash_trial::CopyFolder(played, saveDir.path());
+        full = crash_trial::RunBinary(saveDir.path(), arguments + Quote(scratch / "toggle.txt"),
+                                      {.killAt = 0, .failAt = failAt, .errnoName = "ENOSPC"}, scratch);
+        if (crash_trial::Inspect(Save(), bgm).state == "1") break;
+    }
     EXPECT_EQ(full.exitCode, 0) << full.errors;
     EXPECT_NE(full.errors.find("the save could not be written"), std::string::npos) << full.errors;
     const std::string scene = ReadFileBytes(dump);
     EXPECT_TRUE(DumpShowsActive(scene, "Popups/Alert")) << "the lobby's own popup";
     EXPECT_NE(scene.find("저장 실패"), std::string::npos);
-    EXPECT_EQ(crash_trial::Inspect(Save(), "SELECT BGM || '' AS state FROM GameSetting WHERE rowid = 1").state, "1");
+    EXPECT_EQ(crash_trial::Inspect(Save(), bgm).state, "1");
 
     const crash_trial::Outcome later =
         crash_trial::RunBinary(saveDir.path(), arguments + Quote(scratch / "toggle.txt"), {}, scratch);
     EXPECT_EQ(later.exitCode, 0) << later.errors;
-    const crash_trial::SaveView view =
-        crash_trial::Inspect(Save(), "SELECT BGM || '' AS state FROM GameSetting WHERE rowid = 1");
+    const crash_trial::SaveView view = crash_trial::Inspect(Save(), bgm);
     EXPECT_EQ(view.damage, "");
     EXPECT_EQ(view.state, "0");
 }
