@@ -4,6 +4,7 @@
 
 #include "core/AlertPopup.h"
 #include "core/Global.h"
+#include "core/QuestCounter.h"
 #include "core/SettingPopup.h"
 #include "core/SimpleButtonManager.h"
 #include "core/UISafeAreaManager.h"
@@ -14,7 +15,9 @@
 #include "lobby/LobbyDock.h"
 #include "lobby/LobbyLayout.h"
 #include "lobby/LobbyPopups.h"
+#include "lobby/LobbyWindowTable.h"
 #include "lobby/TopPopupCloser.h"
+#include "shop/ShopWindows.h"
 
 namespace {
 
@@ -37,15 +40,18 @@ engine::Button* BuildCornerButton(engine::RectTransform& parent, const std::stri
 }
 
 // The dusk forest is the only stage, so the one entry button is stage button 0.
-void BuildStageButton(engine::RectTransform& parent, EnterBattlefieldPopup& stage) {
+engine::Button* BuildStageButton(engine::RectTransform& parent, EnterBattlefieldPopup& stage) {
     const ButtonStyle style{
         .image = UiStyle::kPrimaryImage, .label = L::kStageButtonLabel, .labelRect = UiStyle::kButtonLabelRect};
-    UiFactory::CreateButton("EnterBattlefield", parent, L::kStageButtonRect, style, L::kStageButtonText)
-        .button->onClick.AddListener([&stage] { stage.EnterBattlefield(0); });
+    engine::Button* button =
+        UiFactory::CreateButton("EnterBattlefield", parent, L::kStageButtonRect, style, L::kStageButtonText).button;
+    button->onClick.AddListener([&stage] { stage.EnterBattlefield(0); });
+    return button;
 }
 
 // Returns the safe area that the window dock and the corner buttons sit in.
-engine::RectTransform* BuildHud(engine::RectTransform& canvas, SettingPopup& setting, EnterBattlefieldPopup& stage) {
+engine::RectTransform* BuildHud(engine::RectTransform& canvas, SettingPopup& setting, EnterBattlefieldPopup& stage,
+                                LobbyWindowTable& windows) {
     engine::RectTransform* safeArea = UiFactory::CreateRect("SafeArea", canvas, kStretch);
     safeArea->gameObject()->AddComponent<UISafeAreaManager>();
     CurrencyBar::Build(*safeArea);
@@ -54,8 +60,12 @@ engine::RectTransform* BuildHud(engine::RectTransform& canvas, SettingPopup& set
     });
     engine::Button* community = BuildCornerButton(*safeArea, "Community", L::kCommunityPosition, L::kCommunityIcon);
     auto* links = community->gameObject()->AddComponent<SimpleButtonManager>();
-    community->onClick.AddListener([links] { links->ClickedCommunity(); });
-    BuildStageButton(*safeArea, stage);
+    community->onClick.AddListener([links] {
+        QuestCounter::countQuest(LobbyWindowTable::kCommunityQuest, 1);
+        links->ClickedCommunity();
+    });
+    windows.Add(LobbyWindowTable::kCommunity, *community);
+    windows.Add(LobbyWindowTable::kStage, *BuildStageButton(*safeArea, stage));
     return safeArea;
 }
 
@@ -72,11 +82,29 @@ void BuildLobbyScene() {
     engine::RectTransform* popups = UiFactory::CreateCanvas("Popups", L::kPopupSortingOrder);
     const SettingWindow setting = BuildSettingWindow(*popups);
     const StagePopupParts stage = BuildEnterBattlefieldPopup(*popups);
+    const ShopWindowParts shop = ShopWindows::BuildShop(*popups);
+    const PassWindowParts pass = ShopWindows::BuildPass(*popups);
+    const NoticeParts notices = ShopWindows::BuildNotices(*popups);
     AlertPopup* alert = BuildAlertPopup(*popups);
     stage.popup->alertPopup = alert;
-    engine::RectTransform* hud = BuildHud(*canvas, *setting.popup, *stage.popup);
+    auto* windows = canvas->gameObject()->AddComponent<LobbyWindowTable>();
+    engine::RectTransform* hud = BuildHud(*canvas, *setting.popup, *stage.popup, *windows);
     // Each lobby window adds its dock button here and its entry to the back order below.
-    [[maybe_unused]] engine::RectTransform* dock = LobbyDock::Build(*hud);
+    engine::RectTransform* dock = LobbyDock::Build(*hud);
+    shop.shop->alertPopup = alert;
+    shop.shop->infoPopup = notices.info;
+    pass.pass->guidePopup = alert;
+    pass.pass->shopTabs = shop.tabs;
+    const DockButton shopButton{.name = "Shop", .icon = "ui/dock_shop", .caption = "상점", .kind = KindofButton::Shop};
+    windows->Add(LobbyWindowTable::kShop,
+                 *LobbyDock::AddButton(*dock, 3, shopButton, *shop.window)->gameObject()->GetComponent<engine::Button>());
+    const DockButton passButton{.name = "Pass", .icon = "ui/dock_pass", .caption = "패스"};
+    windows->Add(LobbyWindowTable::kPass,
+                 *LobbyDock::AddButton(*dock, 4, passButton, *pass.window)->gameObject()->GetComponent<engine::Button>());
+    QuestManager* quest = ShopWindows::BuildQuestPanel(*hud);
+    quest->windows = windows;
+    quest->shopTabs = shop.tabs;
+    quest->getItemPopup = notices.reward;
 
     auto* closer = popups->gameObject()->AddComponent<TopPopupCloser>();
     closer->popups = {
@@ -85,6 +113,11 @@ void BuildLobbyScene() {
         {.window = stage.popup->window, .closeButton = stage.close},
         {.window = stage.popup->recordPanel, .closeButton = stage.recordClose},
         {.window = stage.popup->info, .closeButton = stage.infoClose},
+        {.window = shop.window, .closeButton = shop.close},
+        {.window = shop.buyPopup, .closeButton = shop.buyClose},
+        {.window = pass.window, .closeButton = pass.close},
+        {.window = notices.info->gameObject(), .closeButton = notices.infoClose},
+        {.window = notices.reward->gameObject(), .closeButton = notices.rewardClose},
         {.window = alert->gameObject(), .closeButton = alert->BackButton},
     };
     closer->whenNoneOpen = [alert] { AskToQuit(*alert); };
