@@ -215,7 +215,7 @@ inline constexpr UiRect kQuestPanelRect{.anchorMin = {0.0f, 1.0f},
                                         .anchorMax = {0.0f, 1.0f},
                                         .pivot = {0.0f, 1.0f},
                                         .position = {10.0f, -40.0f},
-                                        .size = {210.0f, 120.0f}};
+                                        .size = {260.0f, 120.0f}};
 inline constexpr UiRect kQuestWindowRect = kStretch;
 inline constexpr ImageStyle kQuestPanelImage{.sprite = "shop/quest_panel", .border = {14.0f, 14.0f, 14.0f, 14.0f}};
 inline constexpr UiRect kQuestTitleRect{
@@ -246,8 +246,8 @@ inline constexpr UiRect kQuestPointerRect{
     .anchorMin = {1.0f, 1.0f}, .anchorMax = {1.0f, 1.0f}, .position = {8.0f, -28.0f}, .size = {26.0f, 26.0f}};
 inline constexpr std::string_view kQuestPointer = "shop/quest_pointer";
 inline constexpr UiRect kQuestCompleteRect{
-    .anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 0.0f}, .pivot = {0.5f, 0.0f}, .position = {0.0f, 6.0f},
-    .size = {-12.0f, 50.0f}};
+    .anchorMin = {1.0f, 0.0f}, .anchorMax = {1.0f, 0.0f}, .pivot = {1.0f, 0.0f}, .position = {-10.0f, 10.0f},
+    .size = {100.0f, 38.0f}};
 inline constexpr std::string_view kQuestCompleteLabel = "보상 받기";
 inline constexpr engine::Vec2 kQuestToggleOpen{143.5f, 0.0f};
 inline constexpr engine::Vec2 kQuestToggleClosed{122.3f, 45.0f};

@@ -163,10 +163,12 @@ void ShopSlot::ShowClaimButton() {
     SetButton(Formula::SetTimer(nextFree_ - now), false);
 }
 
-// A new calendar day since the stored next-free time gives the day's claims back.
+// A new calendar day since the stored next-free time gives the day's claims back. An
+// exhausted offer waits for the next midnight itself, so reaching it is the new day.
 void ShopSlot::RestoreNewDay() {
     const engine::DateTime now = engine::Clock::Now();
-    if (adsCount_ >= S::kFullDailyClaims || !Utility::IsNewDay(nextFree_, now)) return;
+    const bool midnightReached = adsCount_ <= 0 && nextFree_ <= now;
+    if (adsCount_ >= S::kFullDailyClaims || !(Utility::IsNewDay(nextFree_, now) || midnightReached)) return;
     BoxManager& box = *BoxManager::Instance();
     engine::Transaction transaction(box.Db());
     if (!transaction.IsActive()) return;
@@ -185,7 +187,10 @@ void ShopSlot::OnEnable() {
 
 engine::Routine ShopSlot::Settle() {
     co_await engine::Seconds{S::kSlotSettleSeconds};
-    if (IsHorse()) DetectRide();
+    if (IsHorse()) {
+        alreadyExist = petIndex >= 0 && BoxManager::Instance()->GetPet(petIndex).has_value();
+        DetectRide();
+    }
     if (isAd) {
         LoadClaims();
         ShowClaims();

@@ -101,8 +101,9 @@ ShopSlot* BuildShopSlot(engine::RectTransform& strip, const Shop& row, float x) 
     return slot;
 }
 
+// The bar sits on the shop's root, so that an alert jumping to a tab also opens the shop.
 TapWindowManager& BuildShopTabs(engine::RectTransform& window, ShopPopup& shop) {
-    auto* tabs = window.gameObject()->AddComponent<TapWindowManager>();
+    auto* tabs = shop.gameObject()->AddComponent<TapWindowManager>();
     tabs->On = std::string(S::kTabOn);
     tabs->Off = std::string(S::kTabOff);
     const int last = S::kTabs.back().type;
@@ -333,7 +334,6 @@ QuestManager* ShopWindows::BuildQuestPanel(engine::RectTransform& hud) {
 
     const LabeledButton complete = UiFactory::CreateButton(
         "Complete", window, S::kQuestCompleteRect, PrimaryStyle(), S::kQuestCompleteLabel);
-    complete.button->gameObject()->AddComponent<AlphaPulse>();
     complete.button->onClick.AddListener([quest] { quest->ClickedAcheive(); });
     complete.button->gameObject()->SetActive(false);
     quest->acheiveWin = complete.button->gameObject();
