@@ -82,29 +82,16 @@ void BuildLobbyScene() {
     engine::RectTransform* popups = UiFactory::CreateCanvas("Popups", L::kPopupSortingOrder);
     const SettingWindow setting = BuildSettingWindow(*popups);
     const StagePopupParts stage = BuildEnterBattlefieldPopup(*popups);
-    const ShopWindowParts shop = ShopWindows::BuildShop(*popups);
-    const PassWindowParts pass = ShopWindows::BuildPass(*popups);
-    const NoticeParts notices = ShopWindows::BuildNotices(*popups);
+    LobbyShop shop = ShopWindows::BuildLobbyWindows(*popups);
     AlertPopup* alert = BuildAlertPopup(*popups);
     stage.popup->alertPopup = alert;
     auto* windows = canvas->gameObject()->AddComponent<LobbyWindowTable>();
     engine::RectTransform* hud = BuildHud(*canvas, *setting.popup, *stage.popup, *windows);
-    // Each lobby window adds its dock button here and its entry to the back order below.
+    // Each lobby window adds its dock button here, files that button in the window table
+    // under its number (the guide quests' hints press it), and adds its entry to the back
+    // order below.
     engine::RectTransform* dock = LobbyDock::Build(*hud);
-    shop.shop->alertPopup = alert;
-    shop.shop->infoPopup = notices.info;
-    pass.pass->guidePopup = alert;
-    pass.pass->shopTabs = shop.tabs;
-    const DockButton shopButton{.name = "Shop", .icon = "ui/dock_shop", .caption = "상점", .kind = KindofButton::Shop};
-    windows->Add(LobbyWindowTable::kShop,
-                 *LobbyDock::AddButton(*dock, 3, shopButton, *shop.window)->gameObject()->GetComponent<engine::Button>());
-    const DockButton passButton{.name = "Pass", .icon = "ui/dock_pass", .caption = "패스"};
-    windows->Add(LobbyWindowTable::kPass,
-                 *LobbyDock::AddButton(*dock, 4, passButton, *pass.window)->gameObject()->GetComponent<engine::Button>());
-    QuestManager* quest = ShopWindows::BuildQuestPanel(*hud);
-    quest->windows = windows;
-    quest->shopTabs = shop.tabs;
-    quest->getItemPopup = notices.reward;
+    ShopWindows::Connect(shop, *alert, *hud, *dock, *windows);
 
     auto* closer = popups->gameObject()->AddComponent<TopPopupCloser>();
     closer->popups = {
@@ -113,12 +100,9 @@ void BuildLobbyScene() {
         {.window = stage.popup->window, .closeButton = stage.close},
         {.window = stage.popup->recordPanel, .closeButton = stage.recordClose},
         {.window = stage.popup->info, .closeButton = stage.infoClose},
-        {.window = shop.window, .closeButton = shop.close},
-        {.window = shop.buyPopup, .closeButton = shop.buyClose},
-        {.window = pass.window, .closeButton = pass.close},
-        {.window = notices.info->gameObject(), .closeButton = notices.infoClose},
-        {.window = notices.reward->gameObject(), .closeButton = notices.rewardClose},
         {.window = alert->gameObject(), .closeButton = alert->BackButton},
     };
+    const std::vector<TopPopupCloser::Popup> shopPopups = shop.BackOrder();
+    closer->popups.insert(closer->popups.end() - 1, shopPopups.begin(), shopPopups.end());
     closer->whenNoneOpen = [alert] { AskToQuit(*alert); };
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/UiFactory.h"
+#include "lobby/LobbyDock.h"
 
 namespace ShopLayout {
 
@@ -48,6 +49,14 @@ inline constexpr float kSlotSettleSeconds = 0.03f;
 inline constexpr int kFullInventory = 100;
 inline constexpr int kNearlyFullInventory = 90;
 inline constexpr std::array<std::string_view, 4> kHorseColours{"Brown", "Red", "White", "Black"};
+
+// ---------------------------------------------------------------- lobby dock
+
+inline constexpr int kShopDockPlace = 3;
+inline constexpr DockButton kShopDockButton{
+    .name = "Shop", .icon = "ui/dock_shop", .caption = "상점", .kind = KindofButton::Shop};
+inline constexpr int kPassDockPlace = 4;
+inline constexpr DockButton kPassDockButton{.name = "Pass", .icon = "ui/dock_pass", .caption = "패스"};
 
 // ---------------------------------------------------------------- shop window
 

@@ -7,6 +7,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "lobby/LobbyDock.h"
 #include "lobby/LobbyLayout.h"
 #include "shop/ShopLayout.h"
 
@@ -346,4 +347,35 @@ QuestManager* ShopWindows::BuildQuestPanel(engine::RectTransform& hud) {
     quest->switchLabel = toggle.label;
     root->gameObject()->SetActive(true);
     return quest;
+}
+
+LobbyShop ShopWindows::BuildLobbyWindows(engine::RectTransform& popups) {
+    LobbyShop parts{.shop = BuildShop(popups), .pass = BuildPass(popups)};
+    parts.notices = BuildNotices(popups);
+    return parts;
+}
+
+void ShopWindows::Connect(LobbyShop& parts, AlertPopup& alert, engine::RectTransform& hud, engine::RectTransform& dock,
+                          LobbyWindowTable& windows) {
+    parts.shop.shop->alertPopup = &alert;
+    parts.shop.shop->infoPopup = parts.notices.info;
+    parts.pass.pass->guidePopup = &alert;
+    parts.pass.pass->shopTabs = parts.shop.tabs;
+    const auto dockButton = [&](int place, const DockButton& spec, engine::GameObject& window) -> engine::Button& {
+        return *LobbyDock::AddButton(dock, place, spec, window)->gameObject()->GetComponent<engine::Button>();
+    };
+    windows.Add(LobbyWindowTable::kShop, dockButton(S::kShopDockPlace, S::kShopDockButton, *parts.shop.window));
+    windows.Add(LobbyWindowTable::kPass, dockButton(S::kPassDockPlace, S::kPassDockButton, *parts.pass.window));
+    parts.quest = BuildQuestPanel(hud);
+    parts.quest->windows = &windows;
+    parts.quest->shopTabs = parts.shop.tabs;
+    parts.quest->getItemPopup = parts.notices.reward;
+}
+
+std::vector<TopPopupCloser::Popup> LobbyShop::BackOrder() const {
+    return {{.window = shop.window, .closeButton = shop.close},
+            {.window = shop.buyPopup, .closeButton = shop.buyClose},
+            {.window = pass.window, .closeButton = pass.close},
+            {.window = notices.info->gameObject(), .closeButton = notices.infoClose},
+            {.window = notices.reward->gameObject(), .closeButton = notices.rewardClose}};
 }
