@@ -15,6 +15,7 @@
 #include "lobby/LobbyLayout.h"
 #include "lobby/LobbyPopups.h"
 #include "lobby/TopPopupCloser.h"
+#include "summons/SummonWindow.h"
 
 namespace {
 
@@ -72,11 +73,15 @@ void BuildLobbyScene() {
     engine::RectTransform* popups = UiFactory::CreateCanvas("Popups", L::kPopupSortingOrder);
     const SettingWindow setting = BuildSettingWindow(*popups);
     const StagePopupParts stage = BuildEnterBattlefieldPopup(*popups);
+    const SummonWindowParts summon = BuildSummonWindow(*popups);
     AlertPopup* alert = BuildAlertPopup(*popups);
+    ConnectAlert(summon, *alert);
     stage.popup->alertPopup = alert;
     engine::RectTransform* hud = BuildHud(*canvas, *setting.popup, *stage.popup);
     // Each lobby window adds its dock button here and its entry to the back order below.
-    [[maybe_unused]] engine::RectTransform* dock = LobbyDock::Build(*hud);
+    engine::RectTransform* dock = LobbyDock::Build(*hud);
+    LobbyDock::AddButton(*dock, 1, {.name = "Summon", .icon = "ui/dock_summon", .caption = "소환"},
+                         *summon.popup->window);
 
     auto* closer = popups->gameObject()->AddComponent<TopPopupCloser>();
     closer->popups = {
@@ -85,6 +90,9 @@ void BuildLobbyScene() {
         {.window = stage.popup->window, .closeButton = stage.close},
         {.window = stage.popup->recordPanel, .closeButton = stage.recordClose},
         {.window = stage.popup->info, .closeButton = stage.infoClose},
+        {.window = summon.popup->window, .closeButton = summon.close},
+        {.window = summon.popup->chancePanel, .closeButton = summon.chanceClose},
+        {.window = summon.drawBox->gameObject(), .closeButton = summon.drawBoxOk},
         {.window = alert->gameObject(), .closeButton = alert->BackButton},
     };
     closer->whenNoneOpen = [alert] { AskToQuit(*alert); };
