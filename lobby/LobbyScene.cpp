@@ -9,6 +9,10 @@
 #include "core/UISafeAreaManager.h"
 #include "core/UiFactory.h"
 #include "engine/core/World.h"
+#include "equipment/InventoryManager.h"
+#include "equipment/InventoryPopup.h"
+#include "equipment/InventoryWindow.h"
+#include "equipment/LobbyEquipStart.h"
 #include "lobby/CurrencyBar.h"
 #include "lobby/EnterBattlefieldPopup.h"
 #include "lobby/LobbyDock.h"
@@ -80,6 +84,12 @@ void BuildLobbyScene() {
     engine::RectTransform* hud = BuildHud(*canvas, *setting.popup, *stage.popup);
     // Each lobby window adds its dock button here and its entry to the back order below.
     engine::RectTransform* dock = LobbyDock::Build(*hud);
+    const InventoryWindowParts inventory = InventoryWindow::Build(*alert);
+    LobbyDock::AddButton(*dock, 0,
+                         {.name = "Inventory", .icon = "ui/dock_inventory", .caption = "인벤토리",
+                          .kind = KindofButton::Inventory, .newMark = true},
+                         *inventory.inventory->gameObject());
+    popups->gameObject()->AddComponent<LobbyEquipStart>()->inventory = inventory.inventory;
     LobbyDock::AddButton(*dock, 1, {.name = "Summon", .icon = "ui/dock_summon", .caption = "소환"},
                          *summon.popup->window);
 
@@ -90,6 +100,10 @@ void BuildLobbyScene() {
         {.window = stage.popup->window, .closeButton = stage.close},
         {.window = stage.popup->recordPanel, .closeButton = stage.recordClose},
         {.window = stage.popup->info, .closeButton = stage.infoClose},
+        {.window = inventory.inventory->gameObject(), .closeButton = inventory.close},
+        {.window = inventory.popup->gameObject(), .closeButton = inventory.popupBack},
+        {.window = inventory.targetWindow, .closeButton = inventory.targetClose},
+        {.window = inventory.checkWindow, .closeButton = inventory.checkClose},
         {.window = summon.popup->window, .closeButton = summon.close},
         {.window = summon.popup->chancePanel, .closeButton = summon.chanceClose},
         {.window = summon.drawBox->gameObject(), .closeButton = summon.drawBoxOk},
