@@ -1,5 +1,7 @@
 #include "lobby/LobbyScene.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "core/AlertPopup.h"
@@ -10,6 +12,10 @@
 #include "core/UISafeAreaManager.h"
 #include "core/UiFactory.h"
 #include "engine/core/World.h"
+#include "equipment/InventoryManager.h"
+#include "equipment/InventoryPopup.h"
+#include "equipment/InventoryWindow.h"
+#include "equipment/LobbyEquipStart.h"
 #include "lobby/CurrencyBar.h"
 #include "lobby/EnterBattlefieldPopup.h"
 #include "lobby/LobbyDock.h"
@@ -18,6 +24,7 @@
 #include "lobby/LobbyWindowTable.h"
 #include "lobby/TopPopupCloser.h"
 #include "shop/ShopWindows.h"
+#include "summons/SummonWindow.h"
 
 namespace {
 
@@ -82,8 +89,11 @@ void BuildLobbyScene() {
     engine::RectTransform* popups = UiFactory::CreateCanvas("Popups", L::kPopupSortingOrder);
     const SettingWindow setting = BuildSettingWindow(*popups);
     const StagePopupParts stage = BuildEnterBattlefieldPopup(*popups);
+    // The shop's windows lie under the summon window, whose draw box also shows pass rewards.
     LobbyShop shop = ShopWindows::BuildLobbyWindows(*popups);
+    const SummonWindowParts summon = BuildSummonWindow(*popups);
     AlertPopup* alert = BuildAlertPopup(*popups);
+    ConnectAlert(summon, *alert);
     stage.popup->alertPopup = alert;
     auto* windows = canvas->gameObject()->AddComponent<LobbyWindowTable>();
     engine::RectTransform* hud = BuildHud(*canvas, *setting.popup, *stage.popup, *windows);
@@ -91,7 +101,19 @@ void BuildLobbyScene() {
     // under its number (the guide quests' hints press it), and adds its entry to the back
     // order below.
     engine::RectTransform* dock = LobbyDock::Build(*hud);
+    const InventoryWindowParts inventory = InventoryWindow::Build(*alert);
+    WindowManager* inventoryButton =
+        LobbyDock::AddButton(*dock, 0,
+                             {.name = "Inventory", .icon = "ui/dock_inventory", .caption = "인벤토리",
+                              .kind = KindofButton::Inventory, .newMark = true},
+                             *inventory.inventory->gameObject());
+    windows->Add(LobbyWindowTable::kInventory, *inventoryButton->gameObject()->GetComponent<engine::Button>());
+    popups->gameObject()->AddComponent<LobbyEquipStart>()->inventory = inventory.inventory;
+    WindowManager* summonButton = LobbyDock::AddButton(
+        *dock, 1, {.name = "Summon", .icon = "ui/dock_summon", .caption = "소환"}, *summon.popup->window);
+    windows->Add(LobbyWindowTable::kSummon, *summonButton->gameObject()->GetComponent<engine::Button>());
     ShopWindows::Connect(shop, *alert, *hud, *dock, *windows);
+    shop.pass.pass->drawBox = summon.drawBox;
 
     auto* closer = popups->gameObject()->AddComponent<TopPopupCloser>();
     closer->popups = {
@@ -100,9 +122,16 @@ void BuildLobbyScene() {
         {.window = stage.popup->window, .closeButton = stage.close},
         {.window = stage.popup->recordPanel, .closeButton = stage.recordClose},
         {.window = stage.popup->info, .closeButton = stage.infoClose},
-        {.window = alert->gameObject(), .closeButton = alert->BackButton},
+        {.window = inventory.inventory->gameObject(), .closeButton = inventory.close},
+        {.window = inventory.popup->gameObject(), .closeButton = inventory.popupBack},
+        {.window = inventory.targetWindow, .closeButton = inventory.targetClose},
+        {.window = inventory.checkWindow, .closeButton = inventory.checkClose},
     };
-    const std::vector<TopPopupCloser::Popup> shopPopups = shop.BackOrder();
-    closer->popups.insert(closer->popups.end() - 1, shopPopups.begin(), shopPopups.end());
+    std::ranges::copy(shop.BackOrder(), std::back_inserter(closer->popups));
+    closer->popups.insert(closer->popups.end(),
+                          {{.window = summon.popup->window, .closeButton = summon.close},
+                           {.window = summon.popup->chancePanel, .closeButton = summon.chanceClose},
+                           {.window = summon.drawBox->gameObject(), .closeButton = summon.drawBoxOk},
+                           {.window = alert->gameObject(), .closeButton = alert->BackButton}});
     closer->whenNoneOpen = [alert] { AskToQuit(*alert); };
 }

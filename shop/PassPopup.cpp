@@ -26,6 +26,12 @@ int Jewels() {
     return goods ? goods->Jewel : 0;
 }
 
+int OwnedPets() {
+    int pets = 0;
+    for (const Pet& pet : BoxManager::Instance()->GetPetList()) pets = GoodsManager::SaturatedSum(pets, pet.Quantity);
+    return pets;
+}
+
 int StoredPass(int category) {
     const auto row = BoxManager::Instance()->GetBattlePassData(category);
     return row ? row->Pass : 0;
@@ -200,6 +206,7 @@ bool PassPopup::Claim(PassSlot& slot) {
         return false;
     }
     if (row->Pass < slot.idx + 1) return false;
+    if (slot.rewardTypes.IsItemDraw() && shop && !shop->InvenCheck()) return false;
     flags[at] = 1;
     {
         engine::Transaction transaction(box.Db());
@@ -228,8 +235,26 @@ bool PassPopup::GrantReward(const PassReward& reward, int value) {
         case PassReward::Kind::Jewel: GoodsManager::SetJewel(value); return true;
         case PassReward::Kind::HolyWater: GoodsManager::SetHolyWater(value); return true;
         case PassReward::Kind::FairyDust: GoodsManager::SetFairyDust(value); return true;
+        case PassReward::Kind::UniqueItem:
+        case PassReward::Kind::EpicItem:
+        case PassReward::Kind::LegendItem:
+        case PassReward::Kind::Pet: return DrawReward(reward);
         default: return false;
     }
+}
+
+bool PassPopup::DrawReward(const PassReward& reward) {
+    DrawBox* box = drawBox.get();
+    if (!box) return false;
+    BoxManager& save = *BoxManager::Instance();
+    if (reward.IsItemDraw()) {
+        const std::size_t before = save.GetInvenList().size();
+        box->SpecificDraw(reward.Grade(), reward.param);
+        return save.GetInvenList().size() > before;
+    }
+    const int before = OwnedPets();
+    box->SpecificDrawPet(reward.param);
+    return OwnedPets() > before;
 }
 
 void PassPopup::AskInstantOpen(PassinstantOpen& control) {

@@ -17,6 +17,8 @@
 #include "lobby/TapWindowManager.h"
 #include "shop/PassSlot.h"
 #include "shop/PassinstantOpen.h"
+#include "shop/ShopPopup.h"
+#include "summons/DrawBox.h"
 
 class PassPopup : public engine::Behaviour {
 public:
@@ -41,6 +43,8 @@ public:
     std::function<PassSlot*(engine::RectTransform& strip, int step, bool extra)> slotTemplate;
     engine::Ref<AlertPopup> guidePopup;
     engine::Ref<TapWindowManager> shopTabs;
+    engine::Ref<DrawBox> drawBox;   // item and pet rewards are fixed-grade draws
+    engine::Ref<ShopPopup> shop;    // its inventory check guards the item rewards
 
     struct Category {
         std::vector<BattlePassData> steps;
@@ -78,6 +82,8 @@ private:
     void RecheckGoals();
     void ShowProgress(int c);
     bool GrantReward(const PassReward& reward, int value);
+    // True once the draw has stored its item or pet.
+    bool DrawReward(const PassReward& reward);
     void ResetDailyTrack();
     Category* CategoryAt(int c);
 

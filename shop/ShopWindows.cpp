@@ -361,6 +361,7 @@ void ShopWindows::Connect(LobbyShop& parts, AlertPopup& alert, engine::RectTrans
     parts.shop.shop->infoPopup = parts.notices.info;
     parts.pass.pass->guidePopup = &alert;
     parts.pass.pass->shopTabs = parts.shop.tabs;
+    parts.pass.pass->shop = parts.shop.shop;
     const auto dockButton = [&](int place, const DockButton& spec, engine::GameObject& window) -> engine::Button& {
         return *LobbyDock::AddButton(dock, place, spec, window)->gameObject()->GetComponent<engine::Button>();
     };

@@ -195,3 +195,39 @@ TEST_F(PassPopupTest, ProgressBoughtBeyondTheGoalsIsNeverLowered) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PassPopupTest, ItemAndPetRewardsAreFixedGradeDraws) {
+    StoreProgress(2, 3, "0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0");
+    StoreProgress(1, 10, "0,0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0,0");
+    OpenPass();
+    const std::size_t items = Box().GetInvenList().size();
+    EXPECT_TRUE(Pass().Claim(Slot(2, 2, true)));
+    const std::vector<EquipStat> held = Box().GetInvenList();
+    ASSERT_EQ(held.size(), items + 1);
+    EXPECT_EQ(held.back().Grade, 3);
+    EXPECT_EQ(held.back().Level, 10);
+    EXPECT_EQ(Row(2).GetExtraReward, "0,0,1,0,0,0,0,0");
+
+    const std::vector<Pet> pets = Box().GetPetList();
+    EXPECT_TRUE(Pass().Claim(Slot(1, 9, true)));
+    EXPECT_EQ(Box().GetPetList().size(), pets.size() + 1);
+    EXPECT_EQ(Box().GetPetList().back().Grade, 5);
+    EXPECT_EQ(Row(1).GetExtraReward, "0,0,0,0,0,0,0,0,0,1");
+}
+
+TEST_F(PassPopupTest, AnItemRewardWaitsWhileTheInventoryIsFull) {
+    StoreProgress(1, 5, "0,0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0,0");
+    for (int i = static_cast<int>(Box().GetInvenList().size()); i < 100; ++i) {
+        EquipStat item;
+        Box().AddItem(item);
+    }
+    OpenPass();
+    EXPECT_FALSE(Pass().Claim(Slot(1, 4, true)));
+    EXPECT_EQ(AlertMessage(), "인벤토리가 가득 찼습니다.");
+    EXPECT_EQ(Row(1).GetExtraReward, "0,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(Box().GetInvenList().size(), 100u);
+}
+
+}  // namespace
