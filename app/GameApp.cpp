@@ -113,6 +113,7 @@ void GameApp::Loop() {
             render_->RequestScreenshot(options_.screenshotFile);
         }
         const auto started = std::chrono::steady_clock::now();
+        platform_.PollAudio();
         world_->Frame(frameTime);
         frameMilliseconds_.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
