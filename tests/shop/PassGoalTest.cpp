@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct GoalCase {
     int kind;
     const char* text;
 };
+
+void PrintTo(const GoalCase& c, std::ostream* os) { *os << c.name; }
 
 class PassGoalKinds : public ::testing::TestWithParam<GoalCase> {};
 
@@ -65,6 +68,8 @@ BestScore Record() {
     score.TodayKillEnemy = 300;
     return score;
 }
+
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 
 class PassGoalRecords : public ::testing::TestWithParam<RecordCase> {};
 
