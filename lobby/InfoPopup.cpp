@@ -17,10 +17,9 @@ void InfoPopup::Info(const std::string& titleText, const std::string& detailText
     if (title) title->text = titleText;
     if (detail) detail->text = detailText;
     withCloseObj = closeObj;
-    if (!buttonLabel.empty()) {
-        if (buttonText) buttonText->text = buttonLabel;
-        if (buttonparent) buttonparent->SetActive(true);
-    }
+    const bool withButton = !buttonLabel.empty();
+    if (withButton && buttonText) buttonText->text = buttonLabel;
+    if (buttonparent) buttonparent->SetActive(withButton);
     gameObject()->SetActive(true);
 }
 

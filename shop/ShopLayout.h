@@ -139,11 +139,13 @@ inline constexpr UiRect kBuyCostIconRect{
 // ---------------------------------------------------------------- info and reward popups
 
 inline constexpr UiRect kInfoWindowRect{.size = {300.0f, 170.0f}};
-inline constexpr UiRect kInfoTextRect{.position = {0.0f, 8.0f}, .size = {260.0f, 60.0f}};
+inline constexpr UiRect kInfoTextRect{.position = {0.0f, 26.0f}, .size = {260.0f, 44.0f}};
 inline constexpr TextStyle kInfoTextStyle{.fontSize = 13.0f, .color = UiStyle::kCream};
 inline constexpr UiRect kInfoOkRect{
     .anchorMin = {0.5f, 0.0f}, .anchorMax = {0.5f, 0.0f}, .position = {0.0f, 30.0f}, .size = {130.0f, 38.0f}};
 inline constexpr std::string_view kOkLabel = "확인";
+// A caller's own action sits between the text and the confirm button.
+inline constexpr UiRect kInfoActionRect{.position = {0.0f, -20.0f}, .size = {160.0f, 32.0f}};
 
 inline constexpr UiRect kRewardWindowRect{.size = {300.0f, 220.0f}};
 inline constexpr UiRect kRewardGlowRect{.position = {0.0f, 36.0f}, .size = {110.0f, 110.0f}};

@@ -286,6 +286,12 @@ NoticeParts ShopWindows::BuildNotices(engine::RectTransform& canvas) {
     const LabeledButton ok =
         UiFactory::CreateButton("OK", infoWindow, S::kInfoOkRect, PrimaryStyle(), S::kOkLabel);
     ok.button->onClick.AddListener([info] { info->Close(); });
+    const LabeledButton action =
+        UiFactory::CreateButton("Action", infoWindow, S::kInfoActionRect, PrimaryStyle(Global::SelectSFXId), " ");
+    info->buttonparent = action.button->gameObject();
+    info->button = action.button;
+    info->buttonText = action.label;
+    action.button->gameObject()->SetActive(false);
     parts.info = info;
     parts.infoClose = ok.button;
 
