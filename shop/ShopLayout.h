@@ -125,10 +125,8 @@ inline constexpr std::string_view kBuyTitle = "구매 확인";
 inline constexpr UiRect kBuyWindowRect{.size = {320.0f, 230.0f}};
 inline constexpr UiRect kBuyItemFrameRect{.position = {0.0f, 36.0f}, .size = {120.0f, 84.0f}};
 inline constexpr UiRect kBuyItemWideFrameRect{.position = {0.0f, 36.0f}, .size = {220.0f, 84.0f}};
-inline constexpr engine::Vec2 kBuyIconSize{100.0f, 100.0f};
-inline constexpr engine::Vec2 kBuyWideIconSize{205.0f, 100.0f};
 inline constexpr float kBuyIconScale = 1.5f;
-inline constexpr UiRect kBuyIconRect{.size = {56.0f, 56.0f}};
+inline constexpr UiRect kBuyIconRect{.size = {48.0f, 48.0f}};
 inline constexpr UiRect kBuyDetailRect{.position = {0.0f, -28.0f}, .size = {280.0f, 40.0f}};
 inline constexpr TextStyle kBuyDetailStyle{.fontSize = 11.0f, .color = UiStyle::kCream};
 inline constexpr UiRect kBuyOkRect{

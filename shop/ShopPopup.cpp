@@ -99,10 +99,7 @@ void ShopPopup::ShowBuyPopup(ShopSlot& item) {
     }
     if (buyPopup.itemIcon) {
         buyPopup.itemIcon->sprite = IconOf(item.shopItem);
-        const engine::Vec2 frame = wide ? S::kBuyWideIconSize : S::kBuyIconSize;
-        buyPopup.itemIcon->rectTransform().SetSizeDelta(
-            {S::kBuyIconRect.size.x * S::kBuyIconScale * frame.x / S::kBuyIconSize.x,
-             S::kBuyIconRect.size.y * S::kBuyIconScale});
+        buyPopup.itemIcon->rectTransform().SetSizeDelta(S::kBuyIconRect.size * S::kBuyIconScale);
     }
     if (buyPopup.root) buyPopup.root->SetActive(true);
 }
