@@ -24,6 +24,9 @@
 #include "lobby/LobbyWindowTable.h"
 #include "lobby/TopPopupCloser.h"
 #include "shop/ShopWindows.h"
+#include "skills/LootBoxSettings.h"
+#include "skills/SkillCollectionPopup.h"
+#include "skills/SkillCollectionWindow.h"
 #include "summons/SummonWindow.h"
 
 namespace {
@@ -89,6 +92,7 @@ void BuildLobbyScene() {
     engine::RectTransform* popups = UiFactory::CreateCanvas("Popups", L::kPopupSortingOrder);
     const SettingWindow setting = BuildSettingWindow(*popups);
     const StagePopupParts stage = BuildEnterBattlefieldPopup(*popups);
+    const SkillCollectionWindow skillCollection = BuildSkillCollectionWindow(*popups);
     // The shop's windows lie under the summon window, whose draw box also shows pass rewards.
     LobbyShop shop = ShopWindows::BuildLobbyWindows(*popups);
     const SummonWindowParts summon = BuildSummonWindow(*popups);
@@ -114,6 +118,13 @@ void BuildLobbyScene() {
     windows->Add(LobbyWindowTable::kSummon, *summonButton->gameObject()->GetComponent<engine::Button>());
     ShopWindows::Connect(shop, *alert, *hud, *dock, *windows);
     shop.pass.pass->drawBox = summon.drawBox;
+    namespace Skills = lootbox_settings::Collection;
+    WindowManager* skillButton =
+        LobbyDock::AddButton(*dock, Skills::kDockPlace,
+                             {.name = Skills::kDockName, .icon = Skills::kDockIcon, .caption = Skills::kDockCaption,
+                              .kind = KindofButton::Skill, .newMark = true},
+                             *skillCollection.popup->gameObject());
+    windows->Add(LobbyWindowTable::kSkill, *skillButton->gameObject()->GetComponent<engine::Button>());
 
     auto* closer = popups->gameObject()->AddComponent<TopPopupCloser>();
     closer->popups = {
@@ -122,6 +133,8 @@ void BuildLobbyScene() {
         {.window = stage.popup->window, .closeButton = stage.close},
         {.window = stage.popup->recordPanel, .closeButton = stage.recordClose},
         {.window = stage.popup->info, .closeButton = stage.infoClose},
+        {.window = skillCollection.popup->gameObject(), .closeButton = skillCollection.close},
+        {.window = skillCollection.popup->DescPopup, .closeButton = skillCollection.descClose},
         {.window = inventory.inventory->gameObject(), .closeButton = inventory.close},
         {.window = inventory.popup->gameObject(), .closeButton = inventory.popupBack},
         {.window = inventory.targetWindow, .closeButton = inventory.targetClose},
