@@ -45,10 +45,11 @@ TEST(BattleAutoplayTest, AHeadlessBattleRunsByItselfAndReportsItsState) {
     const std::string json = ReadFileBytes(report);
     for (const char* key : {"\"minute\": 0", "\"second\": ", "\"level\": ", "\"kills\": ", "\"hero_hp\": ",
                             "\"enemies_alive\": ", "\"coin\": 0", "\"outcome\": \"running\"", "\"frames\": 2400",
-                            "\"frame_ms_p50\": ", "\"frame_ms_p99\": "}) {
+                            "\"frame_ms_p50\": ", "\"frame_ms_p99\": ", "\"skills\": [{\"name\": \"", "\"evolved\": 0"}) {
         EXPECT_NE(json.find(key), std::string::npos) << key << " in " << json;
     }
     EXPECT_EQ(json.find("\"kills\": 0,"), std::string::npos) << "the autopilot fights: " << json;
+    EXPECT_EQ(json.find("\"level\": 0,"), std::string::npos) << "the autopilot levels up and takes cards: " << json;
 }
 
 }  // namespace
