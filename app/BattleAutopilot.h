@@ -28,8 +28,8 @@ public:
     static constexpr float kLowHpShare = 0.6f;
     static constexpr float kBossRadius = 140.0f;
     static constexpr std::array<std::string_view, 19> kActivePriority{
-        "FireBall", "Meteor", "MagicBolt", "WindCutter", "Lightning", "IceSpear", "PhantomBlade",
-        "Orb", "Spirit", "DeathRod", "FlameRoad", "Blizzard", "Tornado", "FrostNova", "SpikeTrap",
+        "Lightning", "DeathRod", "FireBall", "Meteor", "MagicBolt", "WindCutter", "IceSpear",
+        "PhantomBlade", "Orb", "Spirit", "FlameRoad", "Blizzard", "Tornado", "FrostNova", "SpikeTrap",
         "BlackHole", "Barrier", "SuperArmor", "Haste"};
     static constexpr std::array<std::string_view, 9> kPassivePriority{
         "Might", "Swiftness", "Focus", "Multishot", "Precision", "Execution", "Recovery", "Adrenaline", "Magnet"};

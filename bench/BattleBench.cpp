@@ -147,9 +147,12 @@ private:
         while (!SkillsManager::Instance()->isReady()) Frame();
         SkillsManager* skills = SkillsManager::Instance();
         for (const int index : kBenchSkills) {
-            skills->GetSkill(index);
             SkillCaster* caster = skills->Caster(index);
-            while (caster && caster->level < caster->MaxLv()) caster->Levelup();
+            if (!caster) continue;
+            // The casters took the hero's attack before the crowd came; the crowd must stay.
+            caster->damage = 0.0f;
+            skills->GetSkill(index);
+            while (caster->level < caster->MaxLv()) caster->Levelup();
         }
     }
 
