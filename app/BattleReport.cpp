@@ -1,6 +1,6 @@
 #include "app/BattleReport.h"
 
-#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -46,17 +46,15 @@ double BattleReport::Percentile(std::vector<double> samples, double share) {
 }
 
 std::string BattleReport::ToJson() const {
-    std::string held;
-    for (const Skill& skill : skills) {
-        if (!held.empty()) held += ", ";
-        held += fmt::format("{{\"name\": \"{}\", \"level\": {}}}", skill.name, skill.level);
-    }
-    return fmt::format(
-        "{{\"minute\": {}, \"second\": {}, \"level\": {}, \"kills\": {}, \"hero_hp\": {:.1f}, "
-        "\"enemies_alive\": {}, \"coin\": {}, \"outcome\": \"{}\", \"frames\": {}, \"frame_ms_p50\": {:.3f}, "
-        "\"frame_ms_p99\": {:.3f}, \"skills\": [{}], \"evolved\": {}}}\n",
-        minute, second, level, kills, heroHp, enemiesAlive, coin, outcome, frames, frameMsP50, frameMsP99, held,
-        evolved);
+    nlohmann::ordered_json held = nlohmann::ordered_json::array();
+    for (const Skill& skill : skills) held.push_back({{"name", skill.name}, {"level", skill.level}});
+    const nlohmann::ordered_json json = {
+        {"minute", minute}, {"second", second}, {"level", level}, {"kills", kills},
+        {"hero_hp", heroHp}, {"enemies_alive", enemiesAlive}, {"coin", coin}, {"outcome", outcome},
+        {"frames", frames}, {"frame_ms_p50", frameMsP50}, {"frame_ms_p99", frameMsP99},
+        {"skills", held}, {"evolved", evolved},
+    };
+    return json.dump(2) + "\n";
 }
 
 bool BattleReport::Write(const std::string& file) const {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -132,6 +133,8 @@ struct DescriptionCase {
     bool active;
     std::string expected;
 };
+
+void PrintTo(const DescriptionCase& c, std::ostream* os) { *os << c.name; }
 
 class SkillDescriptionTest : public ::testing::TestWithParam<DescriptionCase> {};
 
