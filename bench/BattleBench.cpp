@@ -144,6 +144,8 @@ private:
     }
 
     void LearnSkills() {
+        // Evolved hits add their debuff damage on top: the crowd gets the life to take it.
+        for (EnemyController* enemy : Enemies()) enemy->MaxHP = enemy->Hp = 1e9f;
         while (!SkillsManager::Instance()->isReady()) Frame();
         SkillsManager* skills = SkillsManager::Instance();
         for (const int index : kBenchSkills) {
