@@ -144,9 +144,11 @@ private:
     }
 
     void LearnSkills() {
-        // Evolved hits add their debuff damage on top: the crowd gets the life to take it.
-        for (EnemyController* enemy : Enemies()) enemy->MaxHP = enemy->Hp = 1e9f;
+        // Evolved hits add their debuff damage on top: once its activation has set its life,
+        // the crowd gets the life to take them.
         while (!SkillsManager::Instance()->isReady()) Frame();
+        for (int i = 0; i < kFramesPerSecond; ++i) Frame();
+        for (EnemyController* enemy : Enemies()) enemy->MaxHP = enemy->Hp = 1e9f;
         SkillsManager* skills = SkillsManager::Instance();
         for (const int index : kBenchSkills) {
             SkillCaster* caster = skills->Caster(index);
