@@ -12,6 +12,7 @@
 #include "skills/SkillHud.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "skills/LootBoxPanel.h"
 
 namespace {
 
@@ -127,18 +128,6 @@ void BuildTestTools(GameSceneManager& manager, RectTransform& hud) {
     manager.testUI = panel->gameObject();
 }
 
-void BuildLootBox(GameSceneManager& manager, RectTransform& popups) {
-    RectTransform* window = Panel("LootBox", popups, H::kPanel, H::kLootBoxTitle);
-    UiFactory::CreateText("Message", *window, H::kMessage, std::string(H::kLootBoxMessage), H::kLabel);
-    engine::ObjectHandle panel = &window->transform()->parent()->gameObject();
-    GameSceneManager* m = &manager;
-    PrimaryButton("Close", *window, H::kBottomButton, H::kCloseLabel).button->onClick.AddListener([m, panel] {
-        if (panel) panel->SetActive(false);
-        m->Pause(false);
-    });
-    manager.lootBox = panel;
-}
-
 void BuildContinue(GameSceneManager& manager, RectTransform& popups) {
     RectTransform* window = Panel("GameOver", popups, H::kPanel, H::kContinueTitle);
     engine::GameObject* panel = &window->transform()->parent()->gameObject();
@@ -217,7 +206,8 @@ void BattleHud::Build(GameSceneManager& manager, PlayerController& player) {
 
     RectTransform* popups = UiFactory::CreateCanvas("BattlePopups", H::kPopupSortingOrder);
     SkillHud::BuildLevelUp(manager, *popups);
-    BuildLootBox(manager, *popups);
+    LootBoxPanel::Build(manager, *popups);
     BuildContinue(manager, *popups);
     BuildResult(manager, *popups);
+    LootBoxPanel::BuildLootLists(manager, *hud, RectTransform::Of(*manager.resultWin));
 }

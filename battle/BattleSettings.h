@@ -425,9 +425,6 @@ inline constexpr UiRect kBottomButton{.anchorMin = {0.5f, 0.0f}, .anchorMax = {0
 
 inline constexpr std::string_view kLevelUpTitle = "레벨 업!";
 inline constexpr std::string_view kSkipLabel = "건너뛰기";
-inline constexpr std::string_view kLootBoxTitle = "전리품 상자";
-inline constexpr std::string_view kLootBoxMessage = "상자를 열었습니다.";
-inline constexpr std::string_view kCloseLabel = "닫기";
 
 inline constexpr std::string_view kContinueTitle = "쓰러졌습니다";
 inline constexpr std::string_view kContinueLabel = "이어하기";

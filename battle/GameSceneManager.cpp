@@ -33,6 +33,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "skills/LootBoxManager.h"
+#include "skills/LootPopup.h"
 
 namespace {
 
@@ -162,6 +164,7 @@ void GameSceneManager::AddClockMinute() {
     Min += 1;
     PlaySound(Global::GetCoinSFXId);
     coin += kCoinsPerMinute;
+    if (lootsPopup) lootsPopup->AddCoin();
 }
 
 // ---- Experience --------------------------------------------------------------
@@ -218,7 +221,7 @@ void GameSceneManager::CountingKillEnemy(int) {
 
 void GameSceneManager::ShowLootBox() {
     Pause(true);
-    SetActive(lootBox, true);
+    if (lootBoxManager) lootBoxManager->ShowBox();
 }
 
 void GameSceneManager::ShowDamageEffect() {

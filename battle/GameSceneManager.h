@@ -28,6 +28,8 @@
 class BoxManager;
 class DBManager;
 class EnemyController;
+class LootBoxManager;
+class LootPopup;
 class PlayerController;
 class SkillsManager;
 
@@ -69,6 +71,8 @@ public:
     engine::Ref<SkillsManager> skillsManager;
     engine::ObjectHandle newItemPopup;
     engine::ObjectHandle lootBox;
+    engine::Ref<LootBoxManager> lootBoxManager;
+    engine::Ref<LootPopup> lootsPopup;
     engine::Ref<::GameOver> gameOver;
     engine::ObjectHandle resultWin;
     engine::Ref<engine::Text> resultTitle;

@@ -9,12 +9,19 @@
 #include "core/UISafeAreaManager.h"
 #include "core/UiFactory.h"
 #include "engine/core/World.h"
+#include "equipment/InventoryManager.h"
+#include "equipment/InventoryPopup.h"
+#include "equipment/InventoryWindow.h"
+#include "equipment/LobbyEquipStart.h"
 #include "lobby/CurrencyBar.h"
 #include "lobby/EnterBattlefieldPopup.h"
 #include "lobby/LobbyDock.h"
 #include "lobby/LobbyLayout.h"
 #include "lobby/LobbyPopups.h"
 #include "lobby/TopPopupCloser.h"
+#include "skills/LootBoxSettings.h"
+#include "skills/SkillCollectionPopup.h"
+#include "skills/SkillCollectionWindow.h"
 
 namespace {
 
@@ -72,11 +79,23 @@ void BuildLobbyScene() {
     engine::RectTransform* popups = UiFactory::CreateCanvas("Popups", L::kPopupSortingOrder);
     const SettingWindow setting = BuildSettingWindow(*popups);
     const StagePopupParts stage = BuildEnterBattlefieldPopup(*popups);
+    const SkillCollectionWindow skillCollection = BuildSkillCollectionWindow(*popups);
     AlertPopup* alert = BuildAlertPopup(*popups);
     stage.popup->alertPopup = alert;
     engine::RectTransform* hud = BuildHud(*canvas, *setting.popup, *stage.popup);
     // Each lobby window adds its dock button here and its entry to the back order below.
-    [[maybe_unused]] engine::RectTransform* dock = LobbyDock::Build(*hud);
+    engine::RectTransform* dock = LobbyDock::Build(*hud);
+    namespace Skills = lootbox_settings::Collection;
+    LobbyDock::AddButton(*dock, Skills::kDockPlace,
+                         {.name = Skills::kDockName, .icon = Skills::kDockIcon, .caption = Skills::kDockCaption,
+                          .kind = KindofButton::Skill, .newMark = true},
+                         *skillCollection.popup->gameObject());
+    const InventoryWindowParts inventory = InventoryWindow::Build(*alert);
+    LobbyDock::AddButton(*dock, 0,
+                         {.name = "Inventory", .icon = "ui/dock_inventory", .caption = "인벤토리",
+                          .kind = KindofButton::Inventory, .newMark = true},
+                         *inventory.inventory->gameObject());
+    popups->gameObject()->AddComponent<LobbyEquipStart>()->inventory = inventory.inventory;
 
     auto* closer = popups->gameObject()->AddComponent<TopPopupCloser>();
     closer->popups = {
@@ -85,6 +104,12 @@ void BuildLobbyScene() {
         {.window = stage.popup->window, .closeButton = stage.close},
         {.window = stage.popup->recordPanel, .closeButton = stage.recordClose},
         {.window = stage.popup->info, .closeButton = stage.infoClose},
+        {.window = skillCollection.popup->gameObject(), .closeButton = skillCollection.close},
+        {.window = skillCollection.popup->DescPopup, .closeButton = skillCollection.descClose},
+        {.window = inventory.inventory->gameObject(), .closeButton = inventory.close},
+        {.window = inventory.popup->gameObject(), .closeButton = inventory.popupBack},
+        {.window = inventory.targetWindow, .closeButton = inventory.targetClose},
+        {.window = inventory.checkWindow, .closeButton = inventory.checkClose},
         {.window = alert->gameObject(), .closeButton = alert->BackButton},
     };
     closer->whenNoneOpen = [alert] { AskToQuit(*alert); };

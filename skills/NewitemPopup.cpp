@@ -16,6 +16,7 @@
 #include "skills/SkillCaster.h"
 #include "skills/SkillSettings.h"
 #include "skills/SkillsManager.h"
+#include "skills/LootPopup.h"
 
 namespace {
 
@@ -189,7 +190,11 @@ void NewitemPopup::GetSkill(int card) {
     GameSceneManager::Instance()->Pause(false);
 }
 
-void NewitemPopup::GrantCoins(int amount) { GameSceneManager::Instance()->coin += amount; }
+void NewitemPopup::GrantCoins(int amount) {
+    GameSceneManager* manager = GameSceneManager::Instance();
+    manager->coin += amount;
+    if (manager->lootsPopup) manager->lootsPopup->AddCoin();
+}
 
 void NewitemPopup::SkipSelectItem() {
     Close();

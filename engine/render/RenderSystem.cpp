@@ -99,6 +99,7 @@ void RenderSystem::DrawSprites() {
     }
     std::array<SpriteDraw, 2> draws;
     for (const SpriteRenderer* sprite : SpriteRenderer::Visible()) {
+        if (sprite->drawnByUi) continue;
         const int count = sprite->MakeDraws(draws);
         for (int i = 0; i < count; ++i) renderer_.DrawSprite(draws[static_cast<size_t>(i)]);
     }
@@ -111,8 +112,10 @@ void RenderSystem::DrawUi() {
     for (const UiDrawItem& item : list.items) {
         if (const auto* quad = std::get_if<UiSpriteQuad>(&item)) {
             DrawQuad(*quad, order++);
+        } else if (const auto* run = std::get_if<UiTextRun>(&item)) {
+            DrawTextRun(*run, order++);
         } else {
-            DrawTextRun(std::get<UiTextRun>(item), order++);
+            DrawSpriteGroup(std::get<UiSpriteGroup>(item), order++);
         }
     }
 }
@@ -136,6 +139,14 @@ void RenderSystem::DrawQuad(const UiSpriteQuad& quad, int order) {
     draw.sort = {kUiLayer, order, std::nullopt};
     draw.clip = ToCanvas(quad.clip);
     renderer_.DrawImage(draw);
+}
+
+void RenderSystem::DrawSpriteGroup(const UiSpriteGroup& group, int order) {
+    for (SpriteDraw draw : group.draws) {
+        draw.sort = {kUiLayer, order, draw.sort.y};
+        draw.clip = ToCanvas(group.clip);
+        renderer_.DrawSprite(draw);
+    }
 }
 
 void RenderSystem::DrawTextRun(const UiTextRun& run, int order) {

@@ -12,6 +12,7 @@ namespace engine {
 class Renderer;
 struct UiSpriteQuad;
 struct UiTextRun;
+struct UiSpriteGroup;
 
 class RenderSystem : public FrameSystem {
 public:
@@ -31,6 +32,7 @@ private:
     void DrawUi();
     void DrawQuad(const UiSpriteQuad& quad, int order);
     void DrawTextRun(const UiTextRun& run, int order);
+    void DrawSpriteGroup(const UiSpriteGroup& group, int order);
 
     World& world_;
     Renderer& renderer_;

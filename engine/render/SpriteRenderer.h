@@ -43,6 +43,8 @@ public:
     float sortBias = 0.0f;
     Outline outline;
     std::optional<Underlay> underlay;
+    // Set by a SpriteView above: the UI paints this renderer, the world pass skips it.
+    bool drawnByUi = false;
 
     void SetFloat(std::string_view property, float value);
     void SetColor(std::string_view property, Color value);

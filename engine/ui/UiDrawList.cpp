@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPaintOrder.h"
 
@@ -90,6 +91,13 @@ void EmitText(const Text& text, const PaintedGraphic& painted, UiDrawList& out) 
                                   .clip = DrawClip(painted.clip)});
 }
 
+void EmitSprites(const SpriteView& view, const PaintedGraphic& painted, UiDrawList& out) {
+    UiSpriteGroup group{.draws = view.CollectDraws(), .clip = DrawClip(painted.clip)};
+    const float alpha = painted.groupAlpha;
+    for (SpriteDraw& draw : group.draws) draw.color = draw.color.WithAlpha(draw.color.a * alpha);
+    if (!group.draws.empty()) out.items.push_back(std::move(group));
+}
+
 }  // namespace
 
 UiDrawList BuildUiDrawList(World& world) {
@@ -100,6 +108,8 @@ UiDrawList BuildUiDrawList(World& world) {
             EmitImage(*image, painted, list);
         } else if (const auto* text = dynamic_cast<const Text*>(painted.graphic)) {
             EmitText(*text, painted, list);
+        } else if (const auto* view = dynamic_cast<const SpriteView*>(painted.graphic)) {
+            EmitSprites(*view, painted, list);
         }
     }
     return list;

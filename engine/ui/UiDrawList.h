@@ -65,7 +65,13 @@ struct UiTextRun {
     std::optional<Rect> clip;
 };
 
-using UiDrawItem = std::variant<UiSpriteQuad, UiTextRun>;
+// The sprites of a SpriteView, in canvas space (y up), y-sorted among themselves.
+struct UiSpriteGroup {
+    std::vector<SpriteDraw> draws;
+    std::optional<Rect> clip;
+};
+
+using UiDrawItem = std::variant<UiSpriteQuad, UiTextRun, UiSpriteGroup>;
 
 struct UiDrawList {
     std::vector<UiDrawItem> items;
