@@ -44,12 +44,13 @@ const Operation kOperations[] = {
                 "(SELECT ifnull(group_concat(Selected), '') FROM InGameCharStat) AS state",
                 "SELECT (SELECT count(*) FROM AdsData) || '/' || "
                 "(SELECT ifnull(LastLoginTime, '') FROM Login WHERE rowid = 1) AS state"}},
-    // A hero that falls after a minute: the result books its records, then Lobby
-    // commits the minute's coins.
+    // A frail hero falls early: the result books its records, then Lobby commits the
+    // takings (all-or-nothing of the five currencies is also tried in-process, in
+    // SaveSafetyBattleTest, with takings of several kinds).
     {.name = "BattleEndAndTakings",
      .startsFromPlayedSave = true,
-     .setUpSql = "UPDATE InGameCharStat SET MaxHP = 12, DEF = 0",
-     .script = "wait 170\npress BattlePopups/Result/Window/Lobby\nframes 20\n",
+     .setUpSql = "UPDATE InGameCharStat SET MaxHP = 10, DEF = 0",
+     .script = "wait 200\npress BattlePopups/Result/Window/Lobby\nframes 20\n",
      .arguments = "--scene 2 --autoplay",
      .groups = {"SELECT (SELECT ifnull(group_concat(Stage || ':' || BasicTime || ':' || BasicLevel || ':' || "
                 "Clear || ':' || KillEnemy || ':' || ifnull(TodayKillEnemy, 0), ';'), '') FROM BestScore) || '/' || "
