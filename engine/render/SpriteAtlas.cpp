@@ -82,13 +82,10 @@ struct LoadedSvg {
     Vec2 size;
 };
 
-// The document size, from the root element or else from rasterising at the natural size.
+// The document size from the root element. A file without one is not handed to
+// SDL_image at all: its SVG loader leaks what it parsed when it finds no size.
 std::optional<Vec2> MeasureSvg(const std::string& text) {
-    std::optional<Vec2> size = ReadSvgSize(text);
-    if (!size) {
-        SurfacePtr natural = RasterizeSvg(text, 0, 0);
-        if (natural) size = Vec2{static_cast<float>(natural->w), static_cast<float>(natural->h)};
-    }
+    const std::optional<Vec2> size = ReadSvgSize(text);
     if (!size || !IsDrawableSize(*size)) return std::nullopt;
     return size;
 }
@@ -99,7 +96,9 @@ LoadedSvg LoadSvg(const std::string& text, float scale) {
     return {RasterizeSvg(text, ScaledPixels(size->x, scale), ScaledPixels(size->y, scale)), *size};
 }
 
-std::string ProblemOf(const std::string& text) { return text.empty() ? "an empty file" : "not a drawable SVG"; }
+std::string ProblemOf(const std::string& text) {
+    return text.empty() ? "an empty file" : "not an SVG of a drawable size";
+}
 
 // Magenta and black squares: impossible to mistake for real art.
 SurfacePtr PlaceholderImage(float scale) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -38,8 +39,8 @@ bool QuitQuestionShown(engine::World& world) {
 TEST(MonkeyTest, PlaysOnThroughTheQuitQuestion) {
     GameHarness harness;
     ASSERT_TRUE(harness.Launch()) << harness.error;
-    engine::PlatformInput input(*harness.world, nullptr);
-    engine::EventSystem events(*harness.world);
+    auto input = std::make_unique<engine::PlatformInput>(*harness.world, nullptr);
+    auto events = std::make_unique<engine::EventSystem>(*harness.world);
     harness.Frames(3);
     ASSERT_TRUE(Press(harness, "Title/Page0"));
     ASSERT_TRUE(Press(harness, "Title/Page1/Panel/Start"));
@@ -49,17 +50,19 @@ TEST(MonkeyTest, PlaysOnThroughTheQuitQuestion) {
     int framesShown = 0;
     for (int frame = 1; frame <= 300 * 60 && !harness.world->quitRequested(); ++frame) {
         harness.Frames(1);
-        monkey.Step(*harness.world, input);
+        monkey.Step(*harness.world, *input);
         const bool lobby = harness.world->activeSceneIndex() == ScenesManager::kLobbyScene;
         framesShown += QuitQuestionShown(*harness.world) ? 1 : 0;
         if (frame % 60 == 0 && lobby && !QuitQuestionShown(*harness.world)) {
-            input.InjectKey("Escape");
+            input->InjectKey("Escape");
             ++timesAsked;
         }
     }
     EXPECT_FALSE(harness.world->quitRequested()) << monkey.Summary();
     EXPECT_GT(timesAsked, 20) << monkey.Summary();
     EXPECT_GT(framesShown, 60 * 60) << "a minute in front of the question: " << monkey.Summary();
+    events.reset();
+    input.reset();
     harness.Shutdown();
 }
 
