@@ -20,6 +20,8 @@ struct CommandLine {
     std::string screenshotFile;
     std::string scriptFile;
     std::optional<double> monkeySeconds;
+    bool help = false;
+    bool version = false;
 };
 
 struct ParsedCommandLine {
@@ -29,3 +31,5 @@ struct ParsedCommandLine {
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 std::string CommandLineUsage();
+// "duskhollow VERSION (REVISION)".
+std::string VersionText();

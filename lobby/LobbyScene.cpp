@@ -15,6 +15,9 @@
 #include "lobby/LobbyLayout.h"
 #include "lobby/LobbyPopups.h"
 #include "lobby/TopPopupCloser.h"
+#include "skills/LootBoxSettings.h"
+#include "skills/SkillCollectionPopup.h"
+#include "skills/SkillCollectionWindow.h"
 
 namespace {
 
@@ -72,11 +75,17 @@ void BuildLobbyScene() {
     engine::RectTransform* popups = UiFactory::CreateCanvas("Popups", L::kPopupSortingOrder);
     const SettingWindow setting = BuildSettingWindow(*popups);
     const StagePopupParts stage = BuildEnterBattlefieldPopup(*popups);
+    const SkillCollectionWindow skillCollection = BuildSkillCollectionWindow(*popups);
     AlertPopup* alert = BuildAlertPopup(*popups);
     stage.popup->alertPopup = alert;
     engine::RectTransform* hud = BuildHud(*canvas, *setting.popup, *stage.popup);
     // Each lobby window adds its dock button here and its entry to the back order below.
     [[maybe_unused]] engine::RectTransform* dock = LobbyDock::Build(*hud);
+    namespace Skills = lootbox_settings::Collection;
+    LobbyDock::AddButton(*dock, Skills::kDockPlace,
+                         {.name = Skills::kDockName, .icon = Skills::kDockIcon, .caption = Skills::kDockCaption,
+                          .kind = KindofButton::Skill, .newMark = true},
+                         *skillCollection.popup->gameObject());
 
     auto* closer = popups->gameObject()->AddComponent<TopPopupCloser>();
     closer->popups = {
@@ -85,6 +94,8 @@ void BuildLobbyScene() {
         {.window = stage.popup->window, .closeButton = stage.close},
         {.window = stage.popup->recordPanel, .closeButton = stage.recordClose},
         {.window = stage.popup->info, .closeButton = stage.infoClose},
+        {.window = skillCollection.popup->gameObject(), .closeButton = skillCollection.close},
+        {.window = skillCollection.popup->DescPopup, .closeButton = skillCollection.descClose},
         {.window = alert->gameObject(), .closeButton = alert->BackButton},
     };
     closer->whenNoneOpen = [alert] { AskToQuit(*alert); };
