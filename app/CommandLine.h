@@ -19,6 +19,7 @@ struct CommandLine {
     std::string reportFile;
     std::string screenshotFile;
     std::string scriptFile;
+    std::optional<double> monkeySeconds;
     bool help = false;
     bool version = false;
 };
