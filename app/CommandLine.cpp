@@ -54,6 +54,8 @@ const std::vector<Option>& Options() {
         {"--fullscreen", "", "start fullscreen (F11 toggles)", {}, &CommandLine::fullscreen},
         {"--restore-backup", "", "move the save aside (it is kept) and start from the newest backup", {},
          &CommandLine::restoreBackup},
+        {"--monkey", "SECONDS", "seeded random play for SECONDS of game time, never quitting",
+         [](CommandLine& c, const std::string& v) { double s; return ParseNumber(v, s) && s > 0 && (c.monkeySeconds = s, true); }},
         {"--help", "", "show this list and exit", {}, &CommandLine::help},
         {"--version", "", "show the version and exit", {}, &CommandLine::version},
     };

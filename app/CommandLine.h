@@ -20,6 +20,7 @@ struct CommandLine {
     std::string reportFile;
     std::string screenshotFile;
     std::string scriptFile;
+    std::optional<double> monkeySeconds;
     bool help = false;
     bool version = false;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -71,7 +72,13 @@ bool GameApp::Configure(std::string& error) {
         }
         engine::Clock::Set(*now);
     }
-    engine::Random::InitState(options_.seed.value_or(TimeSeed()));
+    const unsigned seed = options_.seed.value_or(TimeSeed());
+    engine::Random::InitState(seed);
+    if (options_.monkeySeconds) {
+        monkey_.emplace(seed);
+        // The monkey plays for its seconds unless a shorter run was asked for.
+        options_.seconds = std::min(options_.seconds.value_or(*options_.monkeySeconds), *options_.monkeySeconds);
+    }
     if (options_.difficulty) {
         Global::difficult = *options_.difficulty;
         Global::difficultName = GameSceneManager::ChangeDifficultStr(*options_.difficulty);
@@ -164,6 +171,7 @@ void GameApp::AfterFrame() {
         sceneRequested_ = true;
     }
     if (options_.autoplay) EnsureAutopilot();
+    if (monkey_) monkey_->Step(*world_, *input_);
     if (!script_) return;
     const ScriptRunner::Status status = script_->Step(*this);
     if (status == ScriptRunner::Status::Failed) {
@@ -190,6 +198,7 @@ int GameApp::Finish() {
         failure_ = 1;
     }
     world_->ApplicationQuit();
+    if (monkey_) std::fputs(monkey_->Summary().c_str(), stdout);
     if (const auto& failed = render_->failedScreenshot()) {
         engine::Log::Error("cannot write the screenshot " + failed->string());
         return 1;

@@ -356,9 +356,9 @@ void BoxManager::SetItemStat(int slotIdx, int statID, float statValue, int equip
 std::optional<int> BoxManager::CompactInventory(std::vector<int> positionsToRemove) {
     engine::Transaction transaction(database_);
     if (!transaction.IsActive()) return std::nullopt;
-    std::ranges::sort(positionsToRemove, std::greater{});
-    const auto duplicates = std::ranges::unique(positionsToRemove);
-    positionsToRemove.erase(duplicates.begin(), duplicates.end());
+    // Plain algorithms, not ranges: the fuzzing build's clang cannot compile ranges::unique.
+    std::sort(positionsToRemove.begin(), positionsToRemove.end(), std::greater{});
+    positionsToRemove.erase(std::unique(positionsToRemove.begin(), positionsToRemove.end()), positionsToRemove.end());
     for (const int position : positionsToRemove) {
         database_.Execute("DELETE FROM Inventory WHERE InvenIdx = ?", position);
     }
