@@ -25,7 +25,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
+#include "core/UiFactory.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/PressButton.h"
 
 namespace {
@@ -88,6 +90,9 @@ int GameApp::Run() {
     physics_ = std::make_unique<engine::PhysicsWorld>(*world_);
     input_ = std::make_unique<engine::PlatformInput>(*world_, platform_.window());
     auto events = std::make_unique<engine::EventSystem>(*world_);
+    auto navigator = std::make_unique<engine::FocusNavigator>(*world_);
+    navigator->highlightSprite = UiStyle::kFocusFrame.sprite;
+    navigator->highlightBorder = UiStyle::kFocusFrame.border;
     render_ = std::make_unique<engine::RenderSystem>(*world_, platform_.renderer());
     if (!options_.headless) {
         rumble_ = std::make_unique<engine::GamepadRumble>();
@@ -99,6 +104,7 @@ int GameApp::Run() {
     world_->LoadSceneImmediately(0);
     Loop();
     const int code = Finish();
+    navigator.reset();
     events.reset();
     return code;
 }

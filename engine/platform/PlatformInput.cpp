@@ -1,12 +1,15 @@
 #include "engine/platform/PlatformInput.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/NavigationInput.h"
 #include "engine/ui/PointerInput.h"
 
 namespace engine {
@@ -35,18 +38,16 @@ void PlatformInput::PollInput() {
     HandleFocus();
     if (state_.quitRequested) world_.Quit();
     if (EventSystem* events = EventSystem::current()) events->Submit(ToUiInput());
+    if (FocusNavigator* navigator = FocusNavigator::current()) navigator->Submit(ToNavigation());
 }
 
-// A scripted key is pressed for one frame and released on the next.
+// A scripted key is pressed for one frame and released on the next; "pad:NAME"
+// stands for a gamepad button.
 void PlatformInput::ApplyInjected() {
-    for (const std::string& key : releaseNextFrame_) {
-        state_.keysReleased.push_back(key);
-        std::erase(state_.keysHeld, key);
-    }
+    for (const std::string& key : releaseNextFrame_) Press(key, false);
     releaseNextFrame_.clear();
     for (const std::string& key : injectedKeys_) {
-        state_.keysPressed.push_back(key);
-        state_.keysHeld.push_back(key);
+        Press(key, true);
         releaseNextFrame_.push_back(key);
     }
     injectedKeys_.clear();
@@ -55,6 +56,17 @@ void PlatformInput::ApplyInjected() {
         state_.pointerPosition = event.position;
     }
     injectedPointers_.clear();
+}
+
+void PlatformInput::Press(const std::string& name, bool down) {
+    const bool button = name.starts_with(kGamepadPrefix);
+    const std::string plain = button ? name.substr(kGamepadPrefix.size()) : name;
+    std::vector<std::string>& events = button ? (down ? state_.buttonsPressed : state_.buttonsReleased)
+                                              : (down ? state_.keysPressed : state_.keysReleased);
+    std::vector<std::string>& held = button ? state_.buttonsHeld : state_.keysHeld;
+    events.push_back(plain);
+    if (down) held.push_back(plain);
+    else std::erase(held, plain);
 }
 
 void PlatformInput::HandleFocus() {
@@ -83,6 +95,61 @@ PointerInput PlatformInput::ToUiInput() {
     }
     input.backPressed = state_.KeyPressed("Escape") || state_.ButtonPressed("b") || state_.ButtonPressed("back");
     return input;
+}
+
+namespace {
+
+struct NamedStep {
+    const char* name;
+    Vec2 direction;
+};
+
+constexpr NamedStep kStepKeys[] = {{"Up", {0, 1}},   {"W", {0, 1}},   {"Down", {0, -1}}, {"S", {0, -1}},
+                                   {"Left", {-1, 0}}, {"A", {-1, 0}}, {"Right", {1, 0}}, {"D", {1, 0}}};
+constexpr NamedStep kStepButtons[] = {
+    {"dpup", {0, 1}}, {"dpdown", {0, -1}}, {"dpleft", {-1, 0}}, {"dpright", {1, 0}}};
+
+Vec2 DominantAxis(Vec2 stick) {
+    if (std::abs(stick.x) >= std::abs(stick.y)) return {stick.x > 0 ? 1.0f : -1.0f, 0.0f};
+    return {0.0f, stick.y > 0 ? 1.0f : -1.0f};
+}
+
+}  // namespace
+
+NavigationInput PlatformInput::ToNavigation() {
+    NavigationInput input;
+    for (const NamedStep& key : kStepKeys) {
+        if (state_.KeyPressed(key.name)) input.move = key.direction;
+    }
+    for (const NamedStep& button : kStepButtons) {
+        if (state_.ButtonPressed(button.name)) input.move = button.direction;
+    }
+    if (input.move == Vec2{}) input.move = StickStep();
+    input.submit = state_.KeyPressed("Return") || state_.KeyPressed("Keypad Enter") || state_.KeyPressed("Space") ||
+                   state_.ButtonPressed("a");
+    if (state_.KeyPressed("Q") || state_.ButtonPressed("leftshoulder")) input.tabStep = -1;
+    if (state_.KeyPressed("E") || state_.ButtonPressed("rightshoulder")) input.tabStep = 1;
+    input.keys = state_.keysPressed;
+    input.pointerUsed = std::any_of(state_.pointerEvents.begin(), state_.pointerEvents.end(),
+                                    [](const PointerEvent& event) { return event.kind == PointerEvent::Kind::Down; });
+    return input;
+}
+
+// A push of the stick steps once, then again every few frames while held.
+Vec2 PlatformInput::StickStep() {
+    const Vec2 stick = state_.leftStick;
+    if (stick.magnitude() < kStickStepThreshold) {
+        stickHeld_ = {};
+        stickHeldFrames_ = 0;
+        return {};
+    }
+    const Vec2 direction = DominantAxis(stick);
+    if (direction != stickHeld_) {
+        stickHeld_ = direction;
+        stickHeldFrames_ = 0;
+        return direction;
+    }
+    return ++stickHeldFrames_ % kStickRepeatFrames == 0 ? direction : Vec2{};
 }
 
 }  // namespace engine

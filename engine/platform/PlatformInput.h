@@ -4,6 +4,7 @@
 // input to the UI.
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -13,16 +14,23 @@ namespace engine {
 
 class Window;
 struct PointerInput;
+struct NavigationInput;
 
 class PlatformInput : public FrameSystem {
 public:
     PlatformInput(World& world, Window* window);
     ~PlatformInput() override;
 
+    static constexpr float kStickStepThreshold = 0.5f;
+    static constexpr int kStickRepeatFrames = 15;
+
     // The input of the current frame, for game code (keys, stick, pointers).
     static const InputState& state();
 
-    // Scripted input, applied at the next poll as if the player had done it.
+    static constexpr std::string_view kGamepadPrefix = "pad:";
+
+    // Scripted input, applied at the next poll as if the player had done it. A key
+    // name "pad:start" presses that gamepad button.
     void InjectKey(const std::string& name);
     void InjectPointer(PointerEvent event);
 
@@ -30,8 +38,11 @@ public:
 
 private:
     void ApplyInjected();
+    void Press(const std::string& name, bool down);
     void HandleFocus();
     PointerInput ToUiInput();
+    NavigationInput ToNavigation();
+    Vec2 StickStep();
 
     World& world_;
     Window* window_;
@@ -39,6 +50,8 @@ private:
     std::vector<std::string> releaseNextFrame_;
     std::vector<PointerEvent> injectedPointers_;
     std::set<std::int64_t> pressedPointers_;
+    Vec2 stickHeld_;
+    int stickHeldFrames_ = 0;
     inline static InputState state_;
 };
 
