@@ -14,7 +14,9 @@ PauseMenu::SettingsWindow BattleSettingsWindow(engine::RectTransform& canvas) {
     return {.root = window.popup->gameObject(),
             .close = window.close,
             .joystickPanel = window.popup->joystickSettingPopup,
-            .joystickClose = window.joystickClose};
+            .joystickClose = window.joystickClose,
+            .accessibilityPanel = window.accessibilityPanel,
+            .accessibilityClose = window.accessibilityClose};
 }
 
 }  // namespace

@@ -381,6 +381,20 @@ inline constexpr ProjectileSettings kProjectile{};
 
 // ---- HUD and panels -----------------------------------------------------------------
 
+// Colour-blind-safe outline palette: each kind of strengthened enemy also carries its
+// own shape above it and a thicker outline, so hue is never the only cue.
+struct SafeMarkLook {
+    std::string_view sprite;
+    float outlineSize;
+    float height;  // above the enemy's feet, in world units per unit of collider radius
+};
+inline constexpr SafeMarkLook kSafeMarks[3] = {
+    {.sprite = "battle/mark_fortified", .outlineSize = 2.0f, .height = 3.2f},
+    {.sprite = "battle/mark_middle_boss", .outlineSize = 3.0f, .height = 3.4f},
+    {.sprite = "battle/mark_boss", .outlineSize = 3.0f, .height = 3.4f},
+};
+inline constexpr float kSafeMarkScale = 0.8f;
+
 namespace Hud {
 inline constexpr int kPopupSortingOrder = 10;
 inline constexpr TextStyle kLabel{.fontSize = 14.0f, .bold = true, .color = UiStyle::kCream};

@@ -54,7 +54,9 @@ void PauseMenu::GiveUp() {
 }
 
 void PauseMenu::Back() {
-    if (Showing(settings.joystickPanel) && settings.joystickClose) {
+    if (Showing(settings.accessibilityPanel) && settings.accessibilityClose) {
+        settings.accessibilityClose->onClick.Invoke();
+    } else if (Showing(settings.joystickPanel) && settings.joystickClose) {
         settings.joystickClose->onClick.Invoke();
     } else if (Showing(settings.root) && settings.close) {
         settings.close->onClick.Invoke();

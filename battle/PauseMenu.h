@@ -32,6 +32,8 @@ public:
         engine::Ref<engine::Button> close;
         engine::ObjectHandle joystickPanel;
         engine::Ref<engine::Button> joystickClose;
+        engine::ObjectHandle accessibilityPanel;
+        engine::Ref<engine::Button> accessibilityClose;
     };
     inline static std::function<SettingsWindow(engine::RectTransform&)> buildSettingsWindow;
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/AccessibilityOptions.h"
 #include "core/AnalyticsManager.h"
 #include "core/BoxManager.h"
 #include "core/DBManager.h"
@@ -92,6 +93,7 @@ void AppManager::MirrorSettings() {
     Global::JoystickSize = setting->JoyStickSize;
     Global::Vibrate = setting->Vibrate;
     Global::SkipDrawEffect = setting->SkipDrawEffect;
+    AccessibilityOptions::Mirror(*setting);
 }
 
 void AppManager::SeedHeroes() {
