@@ -19,6 +19,7 @@ struct CommandLine {
     std::string reportFile;
     std::string screenshotFile;
     std::string scriptFile;
+    std::optional<double> monkeySeconds;
 };
 
 struct ParsedCommandLine {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -68,7 +69,13 @@ bool GameApp::Configure(std::string& error) {
         }
         engine::Clock::Set(*now);
     }
-    engine::Random::InitState(options_.seed.value_or(TimeSeed()));
+    const unsigned seed = options_.seed.value_or(TimeSeed());
+    engine::Random::InitState(seed);
+    if (options_.monkeySeconds) {
+        monkey_.emplace(seed);
+        // The monkey plays for its seconds unless a shorter run was asked for.
+        options_.seconds = std::min(options_.seconds.value_or(*options_.monkeySeconds), *options_.monkeySeconds);
+    }
     if (options_.difficulty) {
         Global::difficult = *options_.difficulty;
         Global::difficultName = GameSceneManager::ChangeDifficultStr(*options_.difficulty);
@@ -154,6 +161,7 @@ void GameApp::AfterFrame() {
         sceneRequested_ = true;
     }
     if (options_.autoplay) EnsureAutopilot();
+    if (monkey_) monkey_->Step(*world_, *input_);
     if (!script_) return;
     const ScriptRunner::Status status = script_->Step(*this);
     if (status == ScriptRunner::Status::Failed) {
@@ -178,6 +186,7 @@ int GameApp::Finish() {
         failure_ = 1;
     }
     world_->ApplicationQuit();
+    if (monkey_) std::fputs(monkey_->Summary().c_str(), stdout);
     if (render_->lastScreenshotFailed()) {
         std::fprintf(stderr, "duskhollow: cannot write the screenshot %s\n", options_.screenshotFile.c_str());
         return 1;
@@ -199,7 +208,15 @@ void GameApp::DragTo(engine::Vec2 position, bool first, bool last) {
     dragPosition_ = position;
 }
 
-void GameApp::Key(const std::string& name) { input_->InjectKey(name); }
+// "pad:start" is the gamepad's Start button, any other name a key.
+void GameApp::Key(const std::string& name) {
+    constexpr std::string_view kGamepad = "pad:";
+    if (name.starts_with(kGamepad)) {
+        input_->InjectButton(name.substr(kGamepad.size()));
+    } else {
+        input_->InjectKey(name);
+    }
+}
 
 bool GameApp::Screenshot(const std::string& file, std::string&) {
     render_->RequestScreenshot(file);

@@ -27,7 +27,9 @@ PlatformInput::~PlatformInput() {
 
 const InputState& PlatformInput::state() { return state_; }
 
-void PlatformInput::InjectKey(const std::string& name) { injectedKeys_.push_back(name); }
+void PlatformInput::InjectKey(const std::string& name) { injectedKeys_.pending.push_back(name); }
+
+void PlatformInput::InjectButton(const std::string& name) { injectedButtons_.pending.push_back(name); }
 
 void PlatformInput::InjectPointer(PointerEvent event) { injectedPointers_.push_back(event); }
 
@@ -41,32 +43,29 @@ void PlatformInput::PollInput() {
     if (FocusNavigator* navigator = FocusNavigator::current()) navigator->Submit(ToNavigation());
 }
 
-// A scripted key is pressed for one frame and released on the next; "pad:NAME"
-// stands for a gamepad button.
-void PlatformInput::ApplyInjected() {
-    for (const std::string& key : releaseNextFrame_) Press(key, false);
-    releaseNextFrame_.clear();
-    for (const std::string& key : injectedKeys_) {
-        Press(key, true);
-        releaseNextFrame_.push_back(key);
+void PlatformInput::InjectedPresses::Apply(std::vector<std::string>& pressed, std::vector<std::string>& held,
+                                           std::vector<std::string>& released) {
+    for (const std::string& name : releaseNextFrame) {
+        released.push_back(name);
+        std::erase(held, name);
     }
-    injectedKeys_.clear();
+    releaseNextFrame.clear();
+    for (const std::string& name : pending) {
+        pressed.push_back(name);
+        held.push_back(name);
+        releaseNextFrame.push_back(name);
+    }
+    pending.clear();
+}
+
+void PlatformInput::ApplyInjected() {
+    injectedKeys_.Apply(state_.keysPressed, state_.keysHeld, state_.keysReleased);
+    injectedButtons_.Apply(state_.buttonsPressed, state_.buttonsHeld, state_.buttonsReleased);
     for (const PointerEvent& event : injectedPointers_) {
         state_.pointerEvents.push_back(event);
         state_.pointerPosition = event.position;
     }
     injectedPointers_.clear();
-}
-
-void PlatformInput::Press(const std::string& name, bool down) {
-    const bool button = name.starts_with(kGamepadPrefix);
-    const std::string plain = button ? name.substr(kGamepadPrefix.size()) : name;
-    std::vector<std::string>& events = button ? (down ? state_.buttonsPressed : state_.buttonsReleased)
-                                              : (down ? state_.keysPressed : state_.keysReleased);
-    std::vector<std::string>& held = button ? state_.buttonsHeld : state_.keysHeld;
-    events.push_back(plain);
-    if (down) held.push_back(plain);
-    else std::erase(held, plain);
 }
 
 void PlatformInput::HandleFocus() {

@@ -4,7 +4,6 @@
 // input to the UI.
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -27,18 +26,25 @@ public:
     // The input of the current frame, for game code (keys, stick, pointers).
     static const InputState& state();
 
-    static constexpr std::string_view kGamepadPrefix = "pad:";
-
-    // Scripted input, applied at the next poll as if the player had done it. A key
-    // name "pad:start" presses that gamepad button.
+    // Scripted input, applied at the next poll as if the player had done it.
     void InjectKey(const std::string& name);
+    // A gamepad button by SDL's name ("a", "b", "back", "start", "dpup").
+    void InjectButton(const std::string& name);
     void InjectPointer(PointerEvent event);
 
     void PollInput() override;
 
 private:
+    // Scripted presses last one frame: pressed at the next poll, released at the one after.
+    struct InjectedPresses {
+        std::vector<std::string> pending;
+        std::vector<std::string> releaseNextFrame;
+
+        void Apply(std::vector<std::string>& pressed, std::vector<std::string>& held,
+                   std::vector<std::string>& released);
+    };
+
     void ApplyInjected();
-    void Press(const std::string& name, bool down);
     void HandleFocus();
     PointerInput ToUiInput();
     NavigationInput ToNavigation();
@@ -46,8 +52,8 @@ private:
 
     World& world_;
     Window* window_;
-    std::vector<std::string> injectedKeys_;
-    std::vector<std::string> releaseNextFrame_;
+    InjectedPresses injectedKeys_;
+    InjectedPresses injectedButtons_;
     std::vector<PointerEvent> injectedPointers_;
     std::set<std::int64_t> pressedPointers_;
     Vec2 stickHeld_;

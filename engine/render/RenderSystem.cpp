@@ -142,7 +142,8 @@ void RenderSystem::DrawTextRun(const UiTextRun& run, int order) {
     draw.box = ToCanvas(run.rect);
     draw.style = StyleOf(run.desc, run.alignment);
     draw.color = run.color;
-    draw.effect = kUiTextShadow;
+    draw.effect = run.shadow ? TextEffect{TextEffect::Kind::Shadow, run.shadow->color, run.shadow->drop}
+                             : kUiTextShadow;
     draw.sort = {kUiLayer, order, std::nullopt};
     draw.clip = ToCanvas(run.clip);
     renderer_.DrawText(draw);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -19,6 +20,8 @@ constexpr int kPadding = 2;
 constexpr int kWhiteBlock = 4;
 constexpr float kPlaceholderSvgSize = 32.0f;
 constexpr int kPlaceholderCells = 4;
+// Larger documents are damaged or not art: refused before a pixel is allocated.
+constexpr float kLargestSvgSide = 4096.0f;
 
 struct SvgFile {
     std::string name;
@@ -55,8 +58,16 @@ SurfacePtr ToRgba(SDL_Surface* surface) {
     return converted;
 }
 
+bool IsDrawableSize(Vec2 size) {
+    return std::isfinite(size.x) && std::isfinite(size.y) && size.x > 0.0f && size.y > 0.0f &&
+           size.x <= kLargestSvgSide && size.y <= kLargestSvgSide;
+}
+
+// SDL makes no stream over zero bytes, and SDL_image must never be handed none.
 SurfacePtr RasterizeSvg(const std::string& text, int width, int height) {
+    if (text.empty() || text.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (!rw) return nullptr;
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
     return ToRgba(surface);
@@ -71,23 +82,24 @@ struct LoadedSvg {
     Vec2 size;
 };
 
-LoadedSvg LoadSvg(const std::string& text, float scale) {
-    if (const auto size = ReadSvgSize(text)) {
-        return {RasterizeSvg(text, ScaledPixels(size->x, scale), ScaledPixels(size->y, scale)), *size};
+// The document size, from the root element or else from rasterising at the natural size.
+std::optional<Vec2> MeasureSvg(const std::string& text) {
+    std::optional<Vec2> size = ReadSvgSize(text);
+    if (!size) {
+        SurfacePtr natural = RasterizeSvg(text, 0, 0);
+        if (natural) size = Vec2{static_cast<float>(natural->w), static_cast<float>(natural->h)};
     }
-    SurfacePtr natural = RasterizeSvg(text, 0, 0);
-    if (!natural) return {};
-    const Vec2 size{static_cast<float>(natural->w), static_cast<float>(natural->h)};
-    if (scale == 1.0f) return {std::move(natural), size};
-    return {RasterizeSvg(text, ScaledPixels(size.x, scale), ScaledPixels(size.y, scale)), size};
+    if (!size || !IsDrawableSize(*size)) return std::nullopt;
+    return size;
 }
 
-std::optional<Vec2> MeasureSvg(const std::string& text) {
-    if (const auto size = ReadSvgSize(text)) return size;
-    SurfacePtr natural = RasterizeSvg(text, 0, 0);
-    if (!natural) return std::nullopt;
-    return Vec2{static_cast<float>(natural->w), static_cast<float>(natural->h)};
+LoadedSvg LoadSvg(const std::string& text, float scale) {
+    const std::optional<Vec2> size = MeasureSvg(text);
+    if (!size) return {};
+    return {RasterizeSvg(text, ScaledPixels(size->x, scale), ScaledPixels(size->y, scale)), *size};
 }
+
+std::string ProblemOf(const std::string& text) { return text.empty() ? "an empty file" : "not a drawable SVG"; }
 
 // Magenta and black squares: impossible to mistake for real art.
 SurfacePtr PlaceholderImage(float scale) {
@@ -135,10 +147,10 @@ SpriteAtlas SpriteAtlas::Rasterize(const std::filesystem::path& folder, float sc
     std::vector<Source> sources;
     sources.push_back({kPlaceholder.value, PlaceholderImage(scale)});
     for (const auto& file : FindSvgFiles(folder)) {
-        LoadedSvg svg = LoadSvg(ReadFile(file.path), scale);
+        const std::string text = ReadFile(file.path);
+        LoadedSvg svg = LoadSvg(text, scale);
         if (!svg.image) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sprite %s cannot be loaded: %s",
-                         file.name.c_str(), IMG_GetError());
+            atlas.ReportBroken(file.name, ProblemOf(text));
             continue;
         }
         sources.push_back({static_cast<std::uint32_t>(atlas.sprites_.size()), std::move(svg.image)});
@@ -151,9 +163,10 @@ SpriteAtlas SpriteAtlas::Rasterize(const std::filesystem::path& folder, float sc
 SpriteAtlas SpriteAtlas::MeasureOnly(const std::filesystem::path& folder) {
     SpriteAtlas atlas;
     for (const auto& file : FindSvgFiles(folder)) {
-        const auto size = MeasureSvg(ReadFile(file.path));
+        const std::string text = ReadFile(file.path);
+        const auto size = MeasureSvg(text);
         if (!size) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sprite %s cannot be read", file.name.c_str());
+            atlas.ReportBroken(file.name, ProblemOf(text));
             continue;
         }
         atlas.AddSprite(file.name, *size * 0.5f);
@@ -207,6 +220,12 @@ PixelRect SpriteAtlas::Reserve(int w, int h, int pageSize, int& page) {
     packers_.push_back(std::move(packer));
     page = static_cast<int>(pages_.size() - 1);
     return *packers_.back().Insert(w, h);
+}
+
+void SpriteAtlas::ReportBroken(const std::string& name, const std::string& problem) {
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sprite %s is %s; drawing a placeholder", name.c_str(),
+                 problem.c_str());
+    reportedMissing_.insert(name);
 }
 
 SpriteId SpriteAtlas::Find(std::string_view name) const {

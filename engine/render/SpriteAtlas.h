@@ -39,7 +39,8 @@ struct AtlasPage {
 };
 
 // Sprites rasterised from a folder of SVG files and packed into a few pages.
-// Id 0 is a checkered placeholder that every unknown name resolves to.
+// Id 0 is a checkered placeholder that every unknown name resolves to, and so does
+// the name of a file that is empty, damaged or absurdly large.
 class SpriteAtlas {
 public:
     static constexpr SpriteId kPlaceholder{0};
@@ -62,6 +63,8 @@ public:
 private:
     struct Source;
     void AddSprite(const std::string& name, Vec2 worldSize);
+    // One log line; the name then finds the placeholder without another.
+    void ReportBroken(const std::string& name, const std::string& problem);
     void Pack(std::vector<Source>& sources, int pageSize);
     PixelRect Reserve(int w, int h, int pageSize, int& page);
 

@@ -87,7 +87,8 @@ void EmitText(const Text& text, const PaintedGraphic& painted, UiDrawList& out) 
                                   .rotation = placed.rotation,
                                   .color = FinalColor(painted),
                                   .alignment = text.alignment,
-                                  .clip = DrawClip(painted.clip)});
+                                  .clip = DrawClip(painted.clip),
+                                  .shadow = text.shadow});
 }
 
 }  // namespace
