@@ -13,18 +13,13 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/ui/PressButton.h"
+#include "engine/platform/PlatformInput.h"
 
 namespace {
 
 constexpr float kWanderTurnRate = 0.35f;
 
 bool Showing(const engine::ObjectHandle& panel) { return panel && panel->activeInHierarchy(); }
-
-void Press(const char* button) {
-    std::string error;
-    engine::PressButton(engine::World::Current(), button, error);
-}
 
 }  // namespace
 
@@ -54,18 +49,35 @@ engine::Vec2 BattleAutopilot::Steer(engine::Vec2 hero, std::span<const engine::V
 }
 
 void BattleAutopilot::Update() {
+    if (!input) return;
     AnswerPanels();
     GameSceneManager* manager = GameSceneManager::Instance();
     if (!manager->stick || !GameSceneManager::player) return;
     wanderAngle_ += engine::Time::deltaTime * kWanderTurnRate;
-    manager->stick->moveVec = manager->isPause ? engine::Vec2{} : Direction();
+    input->InjectStick(manager->isPause ? engine::Vec2{} : Direction());
 }
 
+// The stick must not stay pushed into the next scene.
+void BattleAutopilot::OnDisable() {
+    if (input) input->InjectStick({});
+}
+
+// Each panel has one button, which the focus lands on; Enter presses it.
 void BattleAutopilot::AnswerPanels() {
     const GameSceneManager* manager = GameSceneManager::Instance();
-    if (Showing(manager->newItemPopup)) Press("BattlePopups/LevelUp/Window/Skip");
-    if (Showing(manager->lootBox)) Press("BattlePopups/LootBox/Window/Close");
-    if (manager->gameOver && Showing(manager->gameOver->gameObject())) Press("BattlePopups/GameOver/Window/Continue");
+    const engine::ObjectHandle panels[] = {manager->newItemPopup, manager->lootBox,
+                                           manager->gameOver ? manager->gameOver->gameObject() : nullptr};
+    engine::GameObject* showing = nullptr;
+    for (const engine::ObjectHandle& panel : panels) {
+        if (Showing(panel)) showing = panel.get();
+    }
+    if (!showing) {
+        answered_.reset();
+        return;
+    }
+    if (answered_.get() == showing) return;
+    answered_ = showing;
+    input->InjectKey("Return");
 }
 
 // The enemies of the hero's detection ring and the nearest pick-up around it.

@@ -28,6 +28,8 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
         {"--report", [](CommandLine& c, const std::string& v) { c.reportFile = v; return !v.empty(); }},
         {"--screenshot", [](CommandLine& c, const std::string& v) { c.screenshotFile = v; return !v.empty(); }},
         {"--script", [](CommandLine& c, const std::string& v) { c.scriptFile = v; return !v.empty(); }},
+        {"--record", [](CommandLine& c, const std::string& v) { c.recordFile = v; return !v.empty(); }},
+        {"--replay", [](CommandLine& c, const std::string& v) { c.replayFile = v; return !v.empty(); }},
         {"--monkey", [](CommandLine& c, const std::string& v) { double s; return ParseNumber(v, s) && s > 0 && (c.monkeySeconds = s, true); }},
     };
     return options;
@@ -74,5 +76,5 @@ std::string CommandLineUsage() {
     return "usage: duskhollow [--headless] [--frames N] [--seconds S] [--save-dir DIR] [--data-dir DIR]\n"
            "                  [--seed N] [--now \"yyyy-MM-dd HH:mm:ss\"] [--scene N] [--difficulty D]\n"
            "                  [--autoplay] [--report FILE] [--screenshot FILE] [--script FILE] [--fullscreen]\n"
-           "                  [--monkey SECONDS]\n";
+           "                  [--monkey SECONDS] [--record FILE] [--replay FILE]\n";
 }

@@ -13,6 +13,7 @@
 #include "app/SceneRegistry.h"
 #include "battle/GameSceneManager.h"
 #include "core/AppManager.h"
+#include "core/BoxManager.h"
 #include "core/Global.h"
 #include "core/ScenesManager.h"
 #include "engine/core/Random.h"
@@ -61,6 +62,7 @@ GameApp::~GameApp() {
 bool GameApp::Configure(std::string& error) {
     files_.dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
     files_.saveDir = options_.saveDir.empty() ? GameFiles::DefaultSaveDir() : options_.saveDir;
+    if (!options_.replayFile.empty() && !replay_.Configure(options_, files_, error)) return false;
     if (options_.now) {
         const auto now = engine::DateTime::Parse(*options_.now);
         if (!now) {
@@ -70,6 +72,7 @@ bool GameApp::Configure(std::string& error) {
         engine::Clock::Set(*now);
     }
     const unsigned seed = options_.seed.value_or(TimeSeed());
+    options_.seed = seed;
     engine::Random::InitState(seed);
     if (options_.monkeySeconds) {
         monkey_.emplace(seed);
@@ -79,6 +82,9 @@ bool GameApp::Configure(std::string& error) {
     if (options_.difficulty) {
         Global::difficult = *options_.difficulty;
         Global::difficultName = GameSceneManager::ChangeDifficultStr(*options_.difficulty);
+    }
+    if (options_.replayFile.empty() && !options_.recordFile.empty() && !replay_.Configure(options_, files_, error)) {
+        return false;
     }
     if (!options_.scriptFile.empty()) {
         script_.emplace();
@@ -96,6 +102,7 @@ int GameApp::Run() {
     world_ = std::make_unique<engine::World>();
     physics_ = std::make_unique<engine::PhysicsWorld>(*world_);
     input_ = std::make_unique<engine::PlatformInput>(*world_, platform_.window());
+    if (replay_.active()) input_->frameHook = [this](engine::InputState& state) { replay_.Frame(frames_, state); };
     auto events = std::make_unique<engine::EventSystem>(*world_);
     auto navigator = std::make_unique<engine::FocusNavigator>(*world_);
     navigator->highlightSprite = UiStyle::kFocusFrame.sprite;
@@ -156,6 +163,14 @@ bool GameApp::IsLastFrame(long frames, float frameTime) const {
 }
 
 void GameApp::AfterFrame() {
+    if (replay_.active() && !replay_.startedUp() && AppManager::Instance()->isInitialized()) {
+        std::string error;
+        if (!replay_.StartUp(*BoxManager::Instance(), error)) {
+            std::fprintf(stderr, "duskhollow: %s\n", error.c_str());
+            failure_ = 1;
+            return;
+        }
+    }
     if (!sceneRequested_ && AppManager::Instance()->isInitialized()) {
         world_->LoadScene(*options_.scene);
         sceneRequested_ = true;
@@ -176,10 +191,11 @@ void GameApp::AfterFrame() {
 void GameApp::EnsureAutopilot() {
     if (world_->activeSceneIndex() != ScenesManager::kBattleScene || world_->hasPendingSceneLoad()) return;
     if (world_->FindObjectOfType<BattleAutopilot>()) return;
-    world_->CreateObject("BattleAutopilot")->AddComponent<BattleAutopilot>();
+    world_->CreateObject("BattleAutopilot")->AddComponent<BattleAutopilot>()->input = input_.get();
 }
 
 int GameApp::Finish() {
+    replay_.Finish(frames_);
     if (!options_.reportFile.empty() &&
         !BattleReport::Capture(frames_, std::move(frameMilliseconds_)).Write(options_.reportFile)) {
         std::fprintf(stderr, "duskhollow: cannot write the report %s\n", options_.reportFile.c_str());

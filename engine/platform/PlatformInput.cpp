@@ -33,10 +33,13 @@ void PlatformInput::InjectButton(const std::string& name) { injectedButtons_.pen
 
 void PlatformInput::InjectPointer(PointerEvent event) { injectedPointers_.push_back(event); }
 
+void PlatformInput::InjectStick(Vec2 stick) { injectedStick_ = stick; }
+
 void PlatformInput::PollInput() {
     state_.ClearFrameEvents();
     if (window_) window_->PollEvents(state_);
     ApplyInjected();
+    if (frameHook) frameHook(state_);
     HandleFocus();
     if (state_.quitRequested) world_.Quit();
     if (EventSystem* events = EventSystem::current()) events->Submit(ToUiInput());
@@ -66,6 +69,10 @@ void PlatformInput::ApplyInjected() {
         state_.pointerPosition = event.position;
     }
     injectedPointers_.clear();
+    if (injectedStick_) {
+        state_.leftStick = state_.leftStickRaw = *injectedStick_;
+        injectedStick_.reset();
+    }
 }
 
 void PlatformInput::HandleFocus() {
