@@ -196,6 +196,7 @@ void GameApp::EnsureAutopilot() {
 
 int GameApp::Finish() {
     replay_.Finish(frames_);
+    platform_.SaveDisplay();
     if (!options_.reportFile.empty() &&
         !BattleReport::Capture(frames_, std::move(frameMilliseconds_)).Write(options_.reportFile)) {
         std::fprintf(stderr, "duskhollow: cannot write the report %s\n", options_.reportFile.c_str());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/DisplaySettings.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/platform/Services.h"
@@ -26,6 +27,8 @@ Platform::~Platform() {
     engine::Services::audio = nullptr;
     engine::Services::renderer = nullptr;
     engine::Services::openUrl = nullptr;
+    engine::Services::vsync = nullptr;
+    engine::Services::setVsync = nullptr;
     audio_.reset();
     renderer_.reset();
     offscreen_.reset();
@@ -34,7 +37,7 @@ Platform::~Platform() {
 }
 
 bool Platform::Open(const CommandLine& options, const GameFiles& files, std::string& error) {
-    const bool opened = options.headless ? OpenHeadless(options) : OpenWindowed(options, error);
+    const bool opened = options.headless ? OpenHeadless(options) : OpenWindowed(options, files, error);
     if (!opened) return false;
     if (!audio_) audio_ = std::make_unique<engine::NullAudioDevice>();
     engine::Services::audio = audio_.get();
@@ -45,17 +48,23 @@ bool Platform::Open(const CommandLine& options, const GameFiles& files, std::str
     return LoadArt(files, std::clamp(height / kReferenceWindowHeight, 1.0f, 2.0f), error);
 }
 
-bool Platform::OpenWindowed(const CommandLine& options, std::string& error) {
+bool Platform::OpenWindowed(const CommandLine& options, const GameFiles& files, std::string& error) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return false;
     }
     sdlStarted_ = true;
-    window_ = engine::Window::Open({.fullscreen = options.fullscreen});
+    displayFile_ = files.saveDir + "/" + DisplaySettings::kFileName;
+    engine::WindowOptions windowOptions = DisplaySettings::Load(displayFile_).ToWindowOptions();
+    windowOptions.fullscreen = windowOptions.fullscreen || options.fullscreen;
+    window_ = engine::Window::Open(windowOptions);
     if (!window_) {
         error = std::string("cannot open the game window: ") + SDL_GetError();
         return false;
     }
+    engine::Window* window = window_.get();
+    engine::Services::vsync = [window] { return window->vsync(); };
+    engine::Services::setVsync = [window](bool on) { window->SetVsync(on); };
     renderer_ = std::make_unique<engine::SdlRenderer>(window_->Renderer());
     std::string audioError;
     audio_ = engine::MixerAudioDevice::Open(audioError);
@@ -74,6 +83,13 @@ bool Platform::OpenHeadless(const CommandLine& options) {
     }
     renderer_ = std::make_unique<engine::NullRenderer>(kShotWidth, kShotHeight);
     return true;
+}
+
+void Platform::SaveDisplay() const {
+    if (!window_ || displayFile_.empty()) return;
+    if (!DisplaySettings::From(window_->Placement(), window_->vsync()).Save(displayFile_)) {
+        std::fprintf(stderr, "duskhollow: cannot remember the window in %s\n", displayFile_.c_str());
+    }
 }
 
 bool Platform::LoadArt(const GameFiles& files, float pixelsPerSvgUnit, std::string& error) {

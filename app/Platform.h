@@ -20,10 +20,12 @@ public:
 
     engine::Window* window() const { return window_.get(); }
     engine::Renderer& renderer() const { return *renderer_; }
-    bool needsFrameCap() const { return !window_ || window_->UsesSoftwareRenderer(); }
+    bool needsFrameCap() const { return !window_ || window_->UsesSoftwareRenderer() || !window_->vsync(); }
+    // Remembers the window's place, size, fullscreen state and vsync for the next launch.
+    void SaveDisplay() const;
 
 private:
-    bool OpenWindowed(const CommandLine& options, std::string& error);
+    bool OpenWindowed(const CommandLine& options, const GameFiles& files, std::string& error);
     bool OpenHeadless(const CommandLine& options);
     bool LoadArt(const GameFiles& files, float pixelsPerSvgUnit, std::string& error);
 
@@ -32,4 +34,5 @@ private:
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<engine::AudioDevice> audio_;
     bool sdlStarted_ = false;
+    std::string displayFile_;
 };

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/BoxManager.h"
+#include "engine/platform/Services.h"
 
 namespace {
 
@@ -27,7 +28,19 @@ std::string AccessibilityPopup::Label(AccessibilityOption option, int value) {
     return std::string(text.caption) + " : " + std::string(value == 1 ? text.on : text.off);
 }
 
+std::string AccessibilityPopup::VsyncLabel() {
+    if (!engine::Services::vsync) return "수직 동기화 : -";
+    return std::string("수직 동기화 : ") + (engine::Services::vsync() ? "ON" : "OFF");
+}
+
+void AccessibilityPopup::SwitchVsync() {
+    if (!engine::Services::vsync || !engine::Services::setVsync) return;
+    engine::Services::setVsync(!engine::Services::vsync());
+    if (engine::Text* label = vsyncLabel.get()) label->text = VsyncLabel();
+}
+
 void AccessibilityPopup::OnEnable() {
+    if (engine::Text* label = vsyncLabel.get()) label->text = VsyncLabel();
     const auto setting = BoxManager::Instance()->GetSetting();
     if (!setting) return;
     for (int i = 0; i < AccessibilityOptions::kCount; ++i) {

@@ -98,10 +98,11 @@ inline constexpr SettingRow kJoyPosRow{.name = "Position", .icon = "ui/icon_lock
 inline constexpr SettingRow kJoySizeRow{.name = "Size", .icon = "ui/joystick_knob", .label = "크기"};
 
 // Accessibility panel, over the settings window; rows in the order of AccessibilityOption.
-inline constexpr SettingRow kAccessibilityRow{.name = "Accessibility", .icon = "ui/icon_settings", .label = "접근성"};
-inline constexpr std::string_view kAccessibilityTitle = "접근성";
-inline constexpr UiRect kAccessibilityWindowRect{.position = {0.0f, -8.0f}, .size = {300.0f, 250.0f}};
-inline constexpr float kAccessibilityFirstRowY = 58.0f;
+inline constexpr SettingRow kAccessibilityRow{
+    .name = "Accessibility", .icon = "ui/icon_settings", .label = "접근성 · 화면"};
+inline constexpr std::string_view kAccessibilityTitle = "접근성 · 화면";
+inline constexpr UiRect kAccessibilityWindowRect{.position = {0.0f, -8.0f}, .size = {300.0f, 288.0f}};
+inline constexpr float kAccessibilityFirstRowY = 77.0f;
 inline constexpr std::array<SettingRow, 5> kAccessibilityRows{{
     {.name = "ScreenShake", .icon = "ui/icon_vibrate", .label = "화면 흔들림"},
     {.name = "HitFlash", .icon = "battle/vignette", .label = "피격 번쩍임"},
@@ -109,6 +110,7 @@ inline constexpr std::array<SettingRow, 5> kAccessibilityRows{{
     {.name = "TextSize", .icon = "ui/icon_settings", .label = "글자 크기"},
     {.name = "SafeOutline", .icon = "battle/mark_boss", .label = "강화 적 표시"},
 }};
+inline constexpr SettingRow kVsyncRow{.name = "Vsync", .icon = "ui/icon_settings", .label = "수직 동기화"};
 
 // Alert popup.
 inline constexpr std::string_view kAlertTitle = "알림";

@@ -80,6 +80,9 @@ AccessibilityPanel BuildAccessibilityPanel(engine::RectTransform& settingRoot) {
         popup->labels[i] = BuildRow(*window, L::kAccessibilityRows[i], RowY(L::kAccessibilityFirstRowY, static_cast<int>(i)),
                                     [popup, option] { popup->Switch(option); });
     }
+    popup->vsyncLabel = BuildRow(*window, L::kVsyncRow,
+                                 RowY(L::kAccessibilityFirstRowY, static_cast<int>(L::kAccessibilityRows.size())),
+                                 [popup] { popup->SwitchVsync(); });
     engine::GameObject* root = panel->gameObject();
     return {.root = root, .close = BuildCloseButton(*window, [root] { root->SetActive(false); })};
 }
