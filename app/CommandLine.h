@@ -22,6 +22,8 @@ struct CommandLine {
     std::string recordFile;
     std::string replayFile;
     std::optional<double> monkeySeconds;
+    bool help = false;
+    bool version = false;
 };
 
 struct ParsedCommandLine {
@@ -31,3 +33,5 @@ struct ParsedCommandLine {
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 std::string CommandLineUsage();
+// "duskhollow VERSION (REVISION)".
+std::string VersionText();

@@ -29,7 +29,8 @@ Platform::~Platform() {
     engine::Services::openUrl = nullptr;
     engine::Services::vsync = nullptr;
     engine::Services::setVsync = nullptr;
-    audio_.reset();
+    mixer_.reset();
+    silence_.reset();
     renderer_.reset();
     offscreen_.reset();
     window_.reset();
@@ -39,8 +40,8 @@ Platform::~Platform() {
 bool Platform::Open(const CommandLine& options, const GameFiles& files, std::string& error) {
     const bool opened = options.headless ? OpenHeadless(options) : OpenWindowed(options, files, error);
     if (!opened) return false;
-    if (!audio_) audio_ = std::make_unique<engine::NullAudioDevice>();
-    engine::Services::audio = audio_.get();
+    if (!mixer_) silence_ = std::make_unique<engine::NullAudioDevice>();
+    engine::Services::audio = mixer_ ? static_cast<engine::AudioDevice*>(mixer_.get()) : silence_.get();
     engine::Services::renderer = renderer_.get();
     engine::Services::openUrl = OpenUrl;
     int height = kShotHeight;
@@ -66,9 +67,8 @@ bool Platform::OpenWindowed(const CommandLine& options, const GameFiles& files, 
     engine::Services::vsync = [window] { return window->vsync(); };
     engine::Services::setVsync = [window](bool on) { window->SetVsync(on); };
     renderer_ = std::make_unique<engine::SdlRenderer>(window_->Renderer());
-    std::string audioError;
-    audio_ = engine::MixerAudioDevice::Open(audioError);
-    if (!audio_) std::fprintf(stderr, "duskhollow: no sound: %s\n", audioError.c_str());
+    // Drivers can take a tenth of a second to answer; the title need not wait for them.
+    mixer_ = engine::MixerAudioDevice::OpenInBackground();
     return true;
 }
 
@@ -92,11 +92,16 @@ void Platform::SaveDisplay() const {
     }
 }
 
+void Platform::PollAudio() {
+    if (mixer_) mixer_->Poll();
+}
+
 bool Platform::LoadArt(const GameFiles& files, float pixelsPerSvgUnit, std::string& error) {
     if (!renderer_->LoadSprites(files.ArtDir(), pixelsPerSvgUnit)) {
         error = files.ArtDir() + ": the game's art is missing";
         return false;
     }
+    renderer_->UsePrerenderedArt(files.ArtDir() + "-1x");
     if (!renderer_->LoadFonts(files.FontDir() + "/NanumGothic.ttf", files.FontDir() + "/NanumGothicBold.ttf")) {
         error = files.FontDir() + ": the game's fonts are missing";
         return false;

@@ -92,7 +92,7 @@ std::string ReplayHeader::Fingerprint(const std::string& file) {
     return text;
 }
 
-std::string ReplayHeader::Version() { return "duskhollow replay " + std::to_string(kFormat); }
+std::string ReplayHeader::Version() { return VersionText(); }
 
 json ReplayHeader::ToJson() const {
     json out = {{"replay", kFormat},      {"version", version}, {"gameData", gameData},   {"seed", seed},
