@@ -13,7 +13,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/ui/PressButton.h"
+#include "engine/platform/PlatformInput.h"
+#include "engine/ui/RectTransform.h"
 #include "skills/AuraSword.h"
 #include "skills/NewitemPopup.h"
 #include "skills/SkillCaster.h"
@@ -22,13 +23,9 @@
 namespace {
 
 constexpr float kWanderTurnRate = 0.35f;
+constexpr long kAuraTapFrames = 3;
 
 bool Showing(const engine::ObjectHandle& panel) { return panel && panel->activeInHierarchy(); }
-
-void Press(const std::string& button) {
-    std::string error;
-    engine::PressButton(engine::World::Current(), button, error);
-}
 
 template <size_t N>
 int Rank(const std::array<std::string_view, N>& order, const std::string& name) {
@@ -82,19 +79,44 @@ engine::Vec2 BattleAutopilot::Steer(engine::Vec2 hero, std::span<const engine::V
 }
 
 void BattleAutopilot::Update() {
+    if (!input) return;
     AnswerPanels();
     GameSceneManager* manager = GameSceneManager::Instance();
     if (!manager->stick || !GameSceneManager::player) return;
     wanderAngle_ += engine::Time::deltaTime * kWanderTurnRate;
-    manager->stick->moveVec = manager->isPause ? engine::Vec2{} : Direction();
+    input->InjectStick(manager->isPause ? engine::Vec2{} : Direction());
+}
+
+// The stick must not stay pushed into the next scene.
+void BattleAutopilot::OnDisable() {
+    if (input) input->InjectStick({});
 }
 
 void BattleAutopilot::AnswerPanels() {
     const GameSceneManager* manager = GameSceneManager::Instance();
+    const engine::ObjectHandle gameOver = manager->gameOver ? manager->gameOver->gameObject() : nullptr;
+    if (answered_ && !Showing(answered_)) answered_.reset();
     if (Showing(manager->newItemPopup)) TakeBestCard();
-    if (Showing(manager->lootBox)) Press("BattlePopups/LootBox/Window/Close");
-    if (manager->gameOver && Showing(manager->gameOver->gameObject())) Press("BattlePopups/GameOver/Window/Continue");
+    if (Showing(manager->lootBox)) TapOnce(manager->lootBox, "BattlePopups/LootBox/Window/Close");
+    if (Showing(gameOver)) TapOnce(gameOver, "BattlePopups/GameOver/Window/Continue");
     if (!manager->isPause) LaunchAuraSwords();
+}
+
+void BattleAutopilot::TapOnce(const engine::ObjectHandle& panel, const std::string& path) {
+    if (answered_ == panel) return;
+    answered_ = panel;
+    Tap(path);
+}
+
+// Down and up at the button's visible centre, in the canvas units the pointer uses.
+void BattleAutopilot::Tap(const std::string& path) {
+    const engine::GameObject* button = engine::World::Current().FindByPath(path, true);
+    auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    using Kind = engine::PointerEvent::Kind;
+    const engine::Vec2 centre = rect->WorldBounds().center();
+    input->InjectPointer({Kind::Down, engine::InputState::kMousePointer, centre});
+    input->InjectPointer({Kind::Up, engine::InputState::kMousePointer, centre});
 }
 
 void BattleAutopilot::TakeBestCard() {
@@ -104,14 +126,17 @@ void BattleAutopilot::TakeBestCard() {
     for (int card = 1; card < NewitemPopup::kCards; ++card) {
         if (CardScore(*popup, card) > CardScore(*popup, best)) best = card;
     }
-    Press("BattlePopups/LevelUp/Window/Card" + std::to_string(best));
+    TapOnce(GameSceneManager::Instance()->newItemPopup, "BattlePopups/LevelUp/Window/Card" + std::to_string(best));
 }
 
 void BattleAutopilot::LaunchAuraSwords() {
     const GameSceneManager* manager = GameSceneManager::Instance();
     if (!Showing(manager->weaponskillButton)) return;
     const AuraSword* aura = engine::World::Current().FindObjectOfType<AuraSword>();
-    if (aura && aura->IsReady()) Press("BattleHud/WeaponSkill");
+    // The tap lands next frame: give it time before asking the dial again.
+    if (!aura || !aura->IsReady() || engine::Time::frameCount < lastAuraTap_ + kAuraTapFrames) return;
+    lastAuraTap_ = engine::Time::frameCount;
+    Tap("BattleHud/WeaponSkill");
 }
 
 // The enemies of the hero's detection ring and the nearest pick-up around it.

@@ -2,19 +2,27 @@
 // A stand-in player for unattended battles: it steers the hero away from a near boss
 // and from the thick of the enemies, towards gems, and up to lone enemies for its sword; it takes a
 // level-up card by a fixed priority, launches the aura swords whenever their dial is
-// full, closes loot boxes and takes the continue.
+// full, closes loot boxes and takes the continue. It plays through the input as a
+// player would (the left stick, a tap on a button's centre), so a recording of its
+// battle replays without it.
 //
 // Card priority, highest first: a card that evolves an active skill; the next level
 // of a held active skill; a new active skill, damage dealers in kActivePriority order
 // first; the next level of a held passive; a new passive in kPassivePriority order;
 // the heal card when below 60 % HP; the coin card; the heal card otherwise.
 #include <array>
+#include <string>
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include "engine/math/Vec2.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+class PlatformInput;
+}
 
 class BattleAutopilot : public engine::Behaviour {
 public:
@@ -43,13 +51,21 @@ public:
     // Away from a boss closer than kBossRadius, when one is.
     static std::optional<engine::Vec2> AwayFromBoss(engine::Vec2 hero);
 
+    engine::PlatformInput* input = nullptr;  // set by the app, outlives the battle
+
     void Update() override;
+    void OnDisable() override;
 
 private:
     void AnswerPanels();
+    // A tap at the centre of the button at `path`, once per showing of `panel`.
+    void TapOnce(const engine::ObjectHandle& panel, const std::string& path);
+    void Tap(const std::string& path);
     void TakeBestCard();
     void LaunchAuraSwords();
     engine::Vec2 Direction() const;
 
     float wanderAngle_ = 0.0f;
+    engine::ObjectHandle answered_;  // the panel last answered
+    long lastAuraTap_ = -10;
 };

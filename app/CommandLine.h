@@ -20,6 +20,8 @@ struct CommandLine {
     std::string reportFile;
     std::string screenshotFile;
     std::string scriptFile;
+    std::string recordFile;
+    std::string replayFile;
     std::optional<double> monkeySeconds;
     bool help = false;
     bool version = false;

@@ -14,6 +14,7 @@
 #include "app/SceneRegistry.h"
 #include "battle/GameSceneManager.h"
 #include "core/AppManager.h"
+#include "core/BoxManager.h"
 #include "core/Global.h"
 #include "core/ScenesManager.h"
 #include "engine/core/Random.h"
@@ -28,7 +29,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
+#include "core/UiFactory.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/PressButton.h"
 
 namespace {
@@ -64,6 +67,7 @@ GameApp::~GameApp() {
 bool GameApp::Configure(std::string& error) {
     files_.dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
     files_.saveDir = options_.saveDir.empty() ? GameFiles::DefaultSaveDir() : options_.saveDir;
+    if (!options_.replayFile.empty() && !replay_.Configure(options_, files_, error)) return false;
     if (options_.now) {
         const auto now = engine::DateTime::Parse(*options_.now);
         if (!now) {
@@ -73,6 +77,7 @@ bool GameApp::Configure(std::string& error) {
         engine::Clock::Set(*now);
     }
     const unsigned seed = options_.seed.value_or(TimeSeed());
+    options_.seed = seed;
     engine::Random::InitState(seed);
     if (options_.monkeySeconds) {
         monkey_.emplace(seed);
@@ -82,6 +87,9 @@ bool GameApp::Configure(std::string& error) {
     if (options_.difficulty) {
         Global::difficult = *options_.difficulty;
         Global::difficultName = GameSceneManager::ChangeDifficultStr(*options_.difficulty);
+    }
+    if (options_.replayFile.empty() && !options_.recordFile.empty() && !replay_.Configure(options_, files_, error)) {
+        return false;
     }
     if (!options_.scriptFile.empty()) {
         script_.emplace();
@@ -109,7 +117,11 @@ int GameApp::RunConfigured() {
     world_ = std::make_unique<engine::World>();
     physics_ = std::make_unique<engine::PhysicsWorld>(*world_);
     input_ = std::make_unique<engine::PlatformInput>(*world_, platform_.window());
+    if (replay_.active()) input_->frameHook = [this](engine::InputState& state) { replay_.Frame(frames_, state); };
     auto events = std::make_unique<engine::EventSystem>(*world_);
+    auto navigator = std::make_unique<engine::FocusNavigator>(*world_);
+    navigator->highlightSprite = UiStyle::kFocusFrame.sprite;
+    navigator->highlightBorder = UiStyle::kFocusFrame.border;
     render_ = std::make_unique<engine::RenderSystem>(*world_, platform_.renderer());
     if (!options_.headless) {
         rumble_ = std::make_unique<engine::GamepadRumble>();
@@ -121,6 +133,7 @@ int GameApp::RunConfigured() {
     world_->LoadSceneImmediately(0);
     Loop();
     const int code = Finish();
+    navigator.reset();
     events.reset();
     return code;
 }
@@ -166,6 +179,14 @@ bool GameApp::IsLastFrame(long frames, float frameTime) const {
 }
 
 void GameApp::AfterFrame() {
+    if (replay_.active() && !replay_.startedUp() && AppManager::Instance()->isInitialized()) {
+        std::string error;
+        if (!replay_.StartUp(*BoxManager::Instance(), error)) {
+            std::fprintf(stderr, "duskhollow: %s\n", error.c_str());
+            failure_ = 1;
+            return;
+        }
+    }
     if (!sceneRequested_ && AppManager::Instance()->isInitialized()) {
         world_->LoadScene(*options_.scene);
         sceneRequested_ = true;
@@ -188,10 +209,12 @@ void GameApp::AfterFrame() {
 void GameApp::EnsureAutopilot() {
     if (world_->activeSceneIndex() != ScenesManager::kBattleScene || world_->hasPendingSceneLoad()) return;
     if (world_->FindObjectOfType<BattleAutopilot>()) return;
-    world_->CreateObject("BattleAutopilot")->AddComponent<BattleAutopilot>();
+    world_->CreateObject("BattleAutopilot")->AddComponent<BattleAutopilot>()->input = input_.get();
 }
 
 int GameApp::Finish() {
+    replay_.Finish(frames_);
+    platform_.SaveDisplay();
     if (!options_.reportFile.empty() &&
         !BattleReport::Capture(frames_, std::move(frameMilliseconds_)).Write(options_.reportFile)) {
         engine::Log::Error("cannot write the report " + options_.reportFile);
@@ -220,7 +243,15 @@ void GameApp::DragTo(engine::Vec2 position, bool first, bool last) {
     dragPosition_ = position;
 }
 
-void GameApp::Key(const std::string& name) { input_->InjectKey(name); }
+// "pad:start" is the gamepad's Start button, any other name a key.
+void GameApp::Key(const std::string& name) {
+    constexpr std::string_view kGamepad = "pad:";
+    if (name.starts_with(kGamepad)) {
+        input_->InjectButton(name.substr(kGamepad.size()));
+    } else {
+        input_->InjectKey(name);
+    }
+}
 
 bool GameApp::Screenshot(const std::string& file, std::string&) {
     render_->RequestScreenshot(file);

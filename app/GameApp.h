@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/Monkey.h"
 #include "app/Platform.h"
+#include "app/Replay.h"
 #include "app/ScriptRunner.h"
 #include "core/GameFiles.h"
 
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<engine::GamepadRumble> rumble_;
     std::unique_ptr<engine::MotorVibration> vibration_;
     std::optional<ScriptRunner> script_;
+    ReplaySession replay_;
     std::optional<Monkey> monkey_;
     bool sceneRequested_ = false;
     long frames_ = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/DisplaySettings.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/platform/Services.h"
@@ -26,6 +27,8 @@ Platform::~Platform() {
     engine::Services::audio = nullptr;
     engine::Services::renderer = nullptr;
     engine::Services::openUrl = nullptr;
+    engine::Services::vsync = nullptr;
+    engine::Services::setVsync = nullptr;
     mixer_.reset();
     silence_.reset();
     renderer_.reset();
@@ -35,7 +38,7 @@ Platform::~Platform() {
 }
 
 bool Platform::Open(const CommandLine& options, const GameFiles& files, bool drawsFrames, std::string& error) {
-    const bool opened = options.headless ? OpenHeadless(drawsFrames) : OpenWindowed(options, error);
+    const bool opened = options.headless ? OpenHeadless(drawsFrames) : OpenWindowed(options, files, error);
     if (!opened) return false;
     if (!mixer_) silence_ = std::make_unique<engine::NullAudioDevice>();
     engine::Services::audio = mixer_ ? static_cast<engine::AudioDevice*>(mixer_.get()) : silence_.get();
@@ -46,17 +49,23 @@ bool Platform::Open(const CommandLine& options, const GameFiles& files, bool dra
     return LoadArt(files, std::clamp(height / kReferenceWindowHeight, 1.0f, 2.0f), error);
 }
 
-bool Platform::OpenWindowed(const CommandLine& options, std::string& error) {
+bool Platform::OpenWindowed(const CommandLine& options, const GameFiles& files, std::string& error) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return false;
     }
     sdlStarted_ = true;
-    window_ = engine::Window::Open({.fullscreen = options.fullscreen});
+    displayFile_ = files.saveDir + "/" + DisplaySettings::kFileName;
+    engine::WindowOptions windowOptions = DisplaySettings::Load(displayFile_).ToWindowOptions();
+    windowOptions.fullscreen = windowOptions.fullscreen || options.fullscreen;
+    window_ = engine::Window::Open(windowOptions);
     if (!window_) {
         error = std::string("cannot open the game window: ") + SDL_GetError();
         return false;
     }
+    engine::Window* window = window_.get();
+    engine::Services::vsync = [window] { return window->vsync(); };
+    engine::Services::setVsync = [window](bool on) { window->SetVsync(on); };
     renderer_ = std::make_unique<engine::SdlRenderer>(window_->Renderer());
     // Drivers can take a tenth of a second to answer; the title need not wait for them.
     mixer_ = engine::MixerAudioDevice::OpenInBackground();
@@ -74,6 +83,13 @@ bool Platform::OpenHeadless(bool drawsFrames) {
     }
     renderer_ = std::make_unique<engine::NullRenderer>(kShotWidth, kShotHeight);
     return true;
+}
+
+void Platform::SaveDisplay() const {
+    if (!window_ || displayFile_.empty()) return;
+    if (!DisplaySettings::From(window_->Placement(), window_->vsync()).Save(displayFile_)) {
+        std::fprintf(stderr, "duskhollow: cannot remember the window in %s\n", displayFile_.c_str());
+    }
 }
 
 void Platform::PollAudio() {

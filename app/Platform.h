@@ -22,12 +22,14 @@ public:
 
     engine::Window* window() const { return window_.get(); }
     engine::Renderer& renderer() const { return *renderer_; }
-    bool needsFrameCap() const { return !window_ || window_->UsesSoftwareRenderer(); }
+    bool needsFrameCap() const { return !window_ || window_->UsesSoftwareRenderer() || !window_->vsync(); }
+    // Remembers the window's place, size, fullscreen state and vsync for the next launch.
+    void SaveDisplay() const;
     // Once a frame: lets sound start when its device has finished opening.
     void PollAudio();
 
 private:
-    bool OpenWindowed(const CommandLine& options, std::string& error);
+    bool OpenWindowed(const CommandLine& options, const GameFiles& files, std::string& error);
     bool OpenHeadless(bool drawsFrames);
     bool LoadArt(const GameFiles& files, float pixelsPerSvgUnit, std::string& error);
 
@@ -37,4 +39,5 @@ private:
     std::unique_ptr<engine::MixerAudioDevice> mixer_;  // windowed runs
     std::unique_ptr<engine::NullAudioDevice> silence_;  // headless runs
     bool sdlStarted_ = false;
+    std::string displayFile_;
 };

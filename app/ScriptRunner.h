@@ -1,6 +1,7 @@
 #pragma once
 // A small driver for end-to-end runs: one command per line, run frame by frame.
 //   frames N | wait SECONDS | press PATH | tap TEXT | drag X1 Y1 X2 Y2 SECONDS | key NAME
+//   (key pad:NAME presses a gamepad button, e.g. pad:start)
 //   screenshot FILE | dump FILE
 // Blank lines and lines starting with # are skipped.
 #include <optional>

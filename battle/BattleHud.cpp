@@ -1,11 +1,13 @@
 #include "battle/BattleHud.h"
 
+#include <functional>
 #include <string>
 
 #include "battle/BattleSettings.h"
 #include "battle/GameOver.h"
 #include "battle/GameSceneManager.h"
 #include "battle/JoyStickController.h"
+#include "battle/PauseMenu.h"
 #include "battle/PlayerController.h"
 #include "core/Global.h"
 #include "core/UiFactory.h"
@@ -191,6 +193,61 @@ void BuildResult(GameSceneManager& manager, RectTransform& popups) {
     manager.resultWin = &window->transform()->parent()->gameObject();
 }
 
+void BuildPauseButton(PauseMenu& menu, RectTransform& hud) {
+    engine::Button* button =
+        UiFactory::CreateButton("Pause", hud, H::kPauseButton, {.image = {.sprite = H::kPauseButtonSprite}}).button;
+    button->navigable = false;
+    engine::Ref<PauseMenu> ref = &menu;
+    button->onClick.AddListener([ref] {
+        if (ref) ref->Open();
+    });
+}
+
+void BuildGiveUp(PauseMenu& menu, RectTransform& canvas) {
+    RectTransform* window = Panel("GiveUp", canvas, H::kPanel, H::kGiveUpTitle);
+    UiFactory::CreateText("Message", *window, H::kMessage, std::string(H::kGiveUpMessage), H::kLabel);
+    PauseMenu* m = &menu;
+    UiFactory::CreateButton("Yes", *window, H::kGiveUpYes,
+                            {.image = UiStyle::kPrimaryImage, .label = UiStyle::kPrimaryLabel,
+                             .labelRect = UiStyle::kButtonLabelRect, .clickSound = Global::SelectSFXId},
+                            H::kGiveUpYesLabel)
+        .button->onClick.AddListener([m] { m->GiveUp(); });
+    engine::Button* no = UiFactory::CreateButton("No", *window, H::kGiveUpNo,
+                                                 {.image = UiStyle::kSecondaryImage, .label = UiStyle::kSecondaryLabel,
+                                                  .labelRect = UiStyle::kButtonLabelRect,
+                                                  .clickSound = Global::CancelSFXId},
+                                                 H::kGiveUpNoLabel)
+                             .button;
+    no->defaultFocus = true;
+    no->onClick.AddListener([m] { m->CancelGiveUp(); });
+    menu.giveUpPanel = &window->transform()->parent()->gameObject();
+}
+
+void BuildPauseMenu(GameSceneManager& manager, RectTransform& hud) {
+    RectTransform* canvas = UiFactory::CreateCanvas("PauseMenu", H::kPausePopupSortingOrder);
+    auto* menu = canvas->gameObject()->AddComponent<PauseMenu>();
+    menu->manager = &manager;
+    BuildPauseButton(*menu, hud);
+    RectTransform* window = Panel("Panel", *canvas, H::kPausePanel, H::kPauseTitle);
+    PauseMenu* m = menu;
+    const std::function<void()> actions[] = {[m] { m->Resume(); }, [m] { m->OpenSettings(); },
+                                             [m] { m->AskGiveUp(); }};
+    for (size_t row = 0; row < H::kPauseRows.size(); ++row) {
+        const float y = H::kPauseFirstRowY - static_cast<float>(row) * H::kPauseRowSpacing;
+        LabeledButton button = PrimaryButton("Row" + std::to_string(row), *window, Row(y, H::kPauseRowSize),
+                                             H::kPauseRows[row]);
+        button.button->onClick.AddListener(actions[row]);
+        if (row == 1) menu->settingsRow = button.button->gameObject();
+    }
+    menu->panel = &window->transform()->parent()->gameObject();
+    if (PauseMenu::buildSettingsWindow) {
+        menu->settings = PauseMenu::buildSettingsWindow(*canvas);
+    } else if (menu->settingsRow) {
+        menu->settingsRow->SetActive(false);
+    }
+    BuildGiveUp(*menu, *canvas);
+}
+
 }  // namespace
 
 void BattleHud::Build(GameSceneManager& manager, PlayerController& player) {
@@ -210,4 +267,5 @@ void BattleHud::Build(GameSceneManager& manager, PlayerController& player) {
     BuildContinue(manager, *popups);
     BuildResult(manager, *popups);
     LootBoxPanel::BuildLootLists(manager, *hud, RectTransform::Of(*manager.resultWin));
+    BuildPauseMenu(manager, *hud);
 }

@@ -381,6 +381,20 @@ inline constexpr ProjectileSettings kProjectile{};
 
 // ---- HUD and panels -----------------------------------------------------------------
 
+// Colour-blind-safe outline palette: each kind of strengthened enemy also carries its
+// own shape above it and a thicker outline, so hue is never the only cue.
+struct SafeMarkLook {
+    std::string_view sprite;
+    float outlineSize;
+    float height;  // above the enemy's feet, in world units per unit of collider radius
+};
+inline constexpr SafeMarkLook kSafeMarks[3] = {
+    {.sprite = "battle/mark_fortified", .outlineSize = 2.0f, .height = 3.2f},
+    {.sprite = "battle/mark_middle_boss", .outlineSize = 3.0f, .height = 3.4f},
+    {.sprite = "battle/mark_boss", .outlineSize = 3.0f, .height = 3.4f},
+};
+inline constexpr float kSafeMarkScale = 0.8f;
+
 namespace Hud {
 inline constexpr int kPopupSortingOrder = 10;
 inline constexpr TextStyle kLabel{.fontSize = 14.0f, .bold = true, .color = UiStyle::kCream};
@@ -396,7 +410,7 @@ inline constexpr UiRect kTimer{.anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.
                                .size = {100.0f, 22.0f}};
 inline constexpr TextStyle kTimerStyle{.fontSize = 18.0f, .bold = true, .color = UiStyle::kCream};
 inline constexpr UiRect kEnemyCount{.anchorMin = {1.0f, 1.0f}, .anchorMax = {1.0f, 1.0f}, .pivot = {1.0f, 0.5f},
-                                    .position = {-10.0f, -26.0f}, .size = {120.0f, 18.0f}};
+                                    .position = {-44.0f, -26.0f}, .size = {120.0f, 18.0f}};
 inline constexpr std::string_view kEnemyCountCaption = "처치";
 inline constexpr UiRect kCoolDownIcons{.anchorMin = {0.0f, 1.0f}, .anchorMax = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f},
                                        .position = {10.0f, -40.0f}, .size = {200.0f, 22.0f}};
@@ -451,6 +465,26 @@ inline constexpr UiRect kLobbyButton{.anchorMin = {0.5f, 0.0f}, .anchorMax = {0.
 inline constexpr UiRect kRetryButton{.anchorMin = {0.5f, 0.0f}, .anchorMax = {0.5f, 0.0f},
                                      .position = {75.0f, 30.0f}, .size = {130.0f, 38.0f}};
 inline constexpr std::string_view kLobbyLabel = "로비로";
+
+// Pause menu: the HUD button in the top corner, the panel and the give-up question.
+inline constexpr UiRect kPauseButton{.anchorMin = {1.0f, 1.0f}, .anchorMax = {1.0f, 1.0f},
+                                     .position = {-22.0f, -28.0f}, .size = {28.0f, 28.0f}};
+inline constexpr std::string_view kPauseButtonSprite = "ui/button_pause";
+inline constexpr UiRect kPausePanel{.size = {240.0f, 220.0f}};
+inline constexpr std::string_view kPauseTitle = "일시정지";
+inline constexpr std::array<std::string_view, 3> kPauseRows{"계속하기", "설정", "포기하기"};
+inline constexpr float kPauseFirstRowY = 40.0f;
+inline constexpr float kPauseRowSpacing = 48.0f;
+inline constexpr engine::Vec2 kPauseRowSize{160.0f, 38.0f};
+inline constexpr std::string_view kGiveUpTitle = "포기하기";
+inline constexpr std::string_view kGiveUpMessage = "전투를 포기할까요?\n지금까지의 기록으로 결과가 나옵니다.";
+inline constexpr UiRect kGiveUpYes{.anchorMin = {0.5f, 0.0f}, .anchorMax = {0.5f, 0.0f},
+                                   .position = {-70.0f, 34.0f}, .size = {120.0f, 38.0f}};
+inline constexpr UiRect kGiveUpNo{.anchorMin = {0.5f, 0.0f}, .anchorMax = {0.5f, 0.0f},
+                                  .position = {70.0f, 34.0f}, .size = {120.0f, 38.0f}};
+inline constexpr std::string_view kGiveUpYesLabel = "포기";
+inline constexpr std::string_view kGiveUpNoLabel = "취소";
+inline constexpr int kPausePopupSortingOrder = 20;
 inline constexpr std::string_view kRetryLabel = "다시 하기";
 }  // namespace Hud
 

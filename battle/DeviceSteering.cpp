@@ -4,10 +4,10 @@
 
 namespace {
 
-float Axis(const engine::InputState& input, const char* negativeA, const char* negativeB, const char* positiveA,
-           const char* positiveB) {
-    const bool negative = input.KeyHeld(negativeA) || input.KeyHeld(negativeB);
-    const bool positive = input.KeyHeld(positiveA) || input.KeyHeld(positiveB);
+float Axis(const engine::InputState& input, const char* negativeA, const char* negativeB, const char* negativePad,
+           const char* positiveA, const char* positiveB, const char* positivePad) {
+    const bool negative = input.KeyHeld(negativeA) || input.KeyHeld(negativeB) || input.ButtonHeld(negativePad);
+    const bool positive = input.KeyHeld(positiveA) || input.KeyHeld(positiveB) || input.ButtonHeld(positivePad);
     return static_cast<float>(positive) - static_cast<float>(negative);
 }
 
@@ -19,5 +19,6 @@ engine::Vec2 DeviceSteering::Read(const engine::InputState& input) {
 }
 
 engine::Vec2 DeviceSteering::Keys(const engine::InputState& input) {
-    return engine::Vec2{Axis(input, "A", "Left", "D", "Right"), Axis(input, "S", "Down", "W", "Up")}.normalized();
+    return engine::Vec2{Axis(input, "A", "Left", "dpleft", "D", "Right", "dpright"),
+                        Axis(input, "S", "Down", "dpdown", "W", "Up", "dpup")}.normalized();
 }

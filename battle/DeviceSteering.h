@@ -1,5 +1,5 @@
 #pragma once
-// The joystick's desktop stand-ins: WASD and the arrow keys give the normalised
+// The joystick's desktop stand-ins: WASD, the arrow keys and a gamepad's D-pad give the normalised
 // direction they point, a gamepad's left stick gives its vector as read.
 #include "engine/math/Vec2.h"
 

@@ -169,6 +169,10 @@ void EnemyController::RestoreBaseStats() {
     MaxHP = base_.MaxHP;
 }
 
+bool EnemyController::IsOutlined() const { return !sprites_.empty() && sprites_.front()->GetFloat("_Outline") > 0.5f; }
+
+float EnemyController::ColliderRadius() const { return collider_ ? collider_->radius() : 0.0f; }
+
 void EnemyController::UpdateOutline(bool outline, engine::Color lineColor, float size) {
     if (sprites_.empty()) return;
     engine::SpriteRenderer* first = sprites_.front();

@@ -109,6 +109,9 @@ public:
     void TakeDebuff(DebuffType debuffType, float damage, float probability, float maintain);
     void InSlow();
     void OutSlow();
+    // True while the strengthened outline is drawn.
+    bool IsOutlined() const;
+    float ColliderRadius() const;
     void UpdateOutline(bool outline, engine::Color lineColor, float size);
     void ResetStat(float p);
     // A fortification for this activation: applied once to the stats the activation

@@ -12,7 +12,9 @@
 #include "battle/ObjectPoolManager.h"
 #include "battle/PathGrid.h"
 #include "battle/PlayerController.h"
+#include "battle/SafeOutlineMark.h"
 #include "battle/SpawnSchedule.h"
+#include "core/AccessibilityOptions.h"
 #include "core/AnalyticsManager.h"
 #include "core/AppManager.h"
 #include "core/BoxManager.h"
@@ -235,12 +237,22 @@ engine::Routine GameSceneManager::FadeDamageEffect() {
     engine::Image* flash = DamageEffect.get();
     flash->gameObject()->SetActive(true);
     for (float left = damageFlashSeconds; left > 0.0f; left -= engine::Time::deltaTime) {
-        if (flash) flash->color.a = left / damageFlashSeconds;
+        if (flash) flash->color.a = left / damageFlashSeconds * FlashStrength();
         co_await engine::NextFrame{};
         flash = DamageEffect.get();
         if (!flash) co_return;
     }
     flash->gameObject()->SetActive(false);
+}
+
+SafeOutlineMark::Kind GameSceneManager::MarkKind(float upStat) {
+    if (upStat >= kBossUpStat) return SafeOutlineMark::Kind::Boss;
+    if (upStat >= kMiddleBossUpStat) return SafeOutlineMark::Kind::MiddleBoss;
+    return SafeOutlineMark::Kind::Fortified;
+}
+
+float GameSceneManager::FlashStrength() {
+    return AccessibilityOptions::On(AccessibilityOption::ReducedFlash) ? AccessibilityOptions::kReducedFlashAlpha : 1.0f;
 }
 
 int GameSceneManager::LivingEnemies() const {
@@ -338,6 +350,7 @@ void GameSceneManager::SpawnPos(engine::Transform& target) {
 
 void GameSceneManager::FortifiedEnemy(EnemyController& enemy, float upStat, engine::Color color) {
     enemy.UpdateOutline(true, color, 1.0f);
+    SafeOutlineMark::Mark(enemy, MarkKind(upStat), color);
     enemy.Fortify(upStat);
     spawnFortifiedEnemyCount -= 1;
 }

@@ -24,6 +24,7 @@
 #include "battle/GameOver.h"
 #include "battle/JoyStickController.h"
 #include "battle/PathGrid.h"
+#include "battle/SafeOutlineMark.h"
 
 class BoxManager;
 class DBManager;
@@ -185,6 +186,10 @@ public:
     void CountingKillEnemy(int index);
     void ShowLootBox();
     void ShowDamageEffect();
+    // The peak of the hit flash: full, or faint with the reduced-flash option.
+    static float FlashStrength();
+    // Which shape marks an enemy strengthened by `upStat`.
+    static SafeOutlineMark::Kind MarkKind(float upStat);
 
     void SpawnPos(engine::Transform& target);
     void FortifiedEnemy(EnemyController& enemy, float upStat, engine::Color color);

@@ -53,7 +53,9 @@ void JoyStickController::Start() {
 }
 
 // A touch drag outranks the keys and the gamepad; letting go of them stops the hero.
+// While keys or a gamepad steer, the on-screen stick is not drawn; a touch brings it back.
 void JoyStickController::Update() {
+    if (bgRect) bgRect->gameObject()->SetActive(!steeredByDevice_);
     if (isDrag) return;
     const Vec2 device = DeviceSteering::Read(engine::PlatformInput::state());
     if (device != Vec2{}) {

@@ -1,5 +1,8 @@
 #include "battle/PopupText.h"
 
+#include "battle/BattleSettings.h"
+#include "core/AccessibilityOptions.h"
+
 #include <algorithm>
 
 #include "battle/ObjectPoolManager.h"
@@ -8,6 +11,9 @@
 #include "engine/scene/GameObject.h"
 
 void PopupText::Show(std::string_view pool, std::string text, engine::Vec2 at, engine::Color color, float size) {
+    if (pool == battle_settings::Pool::kDamageText && AccessibilityOptions::On(AccessibilityOption::DamageNumbersOff)) {
+        return;
+    }
     engine::GameObject* object = ObjectPoolManager::Instance()->PopFromPool(pool);
     if (!object) return;
     if (auto* label = object->GetComponent<engine::TextRenderer>()) {

@@ -1,5 +1,7 @@
 #include "battle/ShakeObject.h"
 
+#include "core/AccessibilityOptions.h"
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -7,6 +9,7 @@
 void ShakeObject::Start() { restPos = transform()->localPosition; }
 
 void ShakeObject::ShakeObj(float duration, float magnitude) {
+    if (AccessibilityOptions::On(AccessibilityOption::ScreenShakeOff)) return;
     if (IsRunning(shakeCo)) UndoOffset();
     StopRoutine(shakeCo);
     shakeCo = StartRoutine(Shake(duration, magnitude));

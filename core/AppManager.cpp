@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/AccessibilityOptions.h"
 #include "core/AnalyticsManager.h"
 #include "core/BoxManager.h"
 #include "core/DBManager.h"
@@ -90,6 +91,7 @@ void AppManager::MirrorSettings() {
     Global::JoystickSize = setting->JoyStickSize;
     Global::Vibrate = setting->Vibrate;
     Global::SkipDrawEffect = setting->SkipDrawEffect;
+    AccessibilityOptions::Mirror(*setting);
 }
 
 // One transaction: a launch cut short leaves either none of the seeded rows or

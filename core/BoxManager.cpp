@@ -12,6 +12,7 @@
 #include <limits>
 #include <string_view>
 
+#include "core/AccessibilityOptions.h"
 #include "core/DBManager.h"
 #include "core/Global.h"
 #include "core/StorageAlert.h"
@@ -123,11 +124,25 @@ bool BoxManager::TryCreateTable(const char* createSql,
 }
 
 bool BoxManager::TryCreateTable_GameSetting() {
-    return TryCreateTable(
+    const bool created = TryCreateTable(
         "CREATE TABLE 'GameSetting'('BGM' INTEGER, 'SFX' INTEGER, 'JoyStickPos' INTEGER, "
         "'JoyStickSize' INTEGER, 'Vibrate' INTEGER, 'SkipDrawEffect' INTEGER)",
         {{"SELECT SkipDrawEffect FROM GameSetting WHERE rowid = 1",
           "ALTER TABLE GameSetting ADD COLUMN SkipDrawEffect INTEGER"}});
+    AddAccessibilityColumns();
+    return created;
+}
+
+// The accessibility columns come after the original ones, new table or old, by the
+// same probe and addition; an added column reads 0, the game as it always was.
+void BoxManager::AddAccessibilityColumns() {
+    for (const std::string_view column : AccessibilityOptions::kColumns) {
+        const std::string name(column);
+        if (database_.ExecuteWithError("SELECT " + name + " FROM GameSetting WHERE rowid = 1").find("no such column") !=
+            std::string::npos) {
+            database_.Execute("ALTER TABLE GameSetting ADD COLUMN " + name + " INTEGER");
+        }
+    }
 }
 
 bool BoxManager::TryCreateTable_Char() {
@@ -251,6 +266,12 @@ void BoxManager::JoyPosSetting(int on) {
 
 void BoxManager::JoySizeSetting(int size) {
     database_.Execute("UPDATE GameSetting SET JoyStickSize = ? WHERE rowid = 1", size);
+}
+
+// The column name comes from the fixed list of options, never from outside.
+void BoxManager::AccessibilitySetting(AccessibilityOption option, int on) {
+    const std::string column(AccessibilityOptions::kColumns[static_cast<size_t>(option)]);
+    database_.Execute("UPDATE GameSetting SET " + column + " = ? WHERE rowid = 1", on);
 }
 
 // InGameCharStat

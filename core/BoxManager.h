@@ -16,6 +16,8 @@
 #include "core/records/EggInven.h"
 #include "core/records/EquipStat.h"
 #include "core/records/GameSetting.h"
+
+enum class AccessibilityOption;
 #include "core/records/Goods.h"
 #include "core/records/InGameCharStat.h"
 #include "core/records/Incubator.h"
@@ -46,6 +48,7 @@ public:
     // True when the table had to be created now; an existing table gets the
     // columns that older saves lack.
     bool TryCreateTable_GameSetting();
+    void AddAccessibilityColumns();
     bool TryCreateTable_Char();
     bool TryCreateTable_Inventory();
     bool TryCreateTable_SkillCollection();
@@ -66,6 +69,7 @@ public:
     void SkipDrawEffectOnOff(int on);
     void JoyPosSetting(int on);
     void JoySizeSetting(int size);
+    void AccessibilitySetting(AccessibilityOption option, int on);
 
     // Returns the stored row when the hero exists; otherwise inserts it from
     // the game data record and returns none.

@@ -93,6 +93,8 @@ inline constexpr ImageStyle kSecondaryImage{.sprite = "ui/button_secondary", .bo
 inline constexpr TextStyle kPrimaryLabel{.fontSize = 15.0f, .bold = true, .color = kWood};
 inline constexpr TextStyle kSecondaryLabel{.fontSize = 13.0f, .bold = true, .color = kCream};
 inline constexpr ImageStyle kCloseImage{.sprite = "ui/button_close"};
+// The keyboard and gamepad focus frame, drawn over the focused control.
+inline constexpr ImageStyle kFocusFrame{.sprite = "ui/focus_frame", .border = {8.0f, 8.0f, 8.0f, 8.0f}};
 
 }  // namespace UiStyle
 

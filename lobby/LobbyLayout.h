@@ -81,8 +81,8 @@ inline constexpr engine::Vec2 kRowButtonSize{200.0f, 32.0f};
 
 // Settings window.
 inline constexpr std::string_view kSettingTitle = "설정";
-inline constexpr UiRect kSettingWindowRect{.position = {0.0f, -8.0f}, .size = {300.0f, 256.0f}};
-inline constexpr float kSettingFirstRowY = 64.0f;
+inline constexpr UiRect kSettingWindowRect{.position = {0.0f, -8.0f}, .size = {300.0f, 294.0f}};
+inline constexpr float kSettingFirstRowY = 83.0f;
 inline constexpr SettingRow kBgmRow{.name = "Bgm", .icon = "ui/icon_music", .label = "배경음악"};
 inline constexpr SettingRow kSoundRow{.name = "Sound", .icon = "ui/icon_sfx", .label = "효과음"};
 inline constexpr SettingRow kVibrateRow{.name = "Vibrate", .icon = "ui/icon_vibrate", .label = "진동"};
@@ -96,6 +96,21 @@ inline constexpr UiRect kJoystickWindowRect{.position = {0.0f, -8.0f}, .size = {
 inline constexpr float kJoystickFirstRowY = 10.0f;
 inline constexpr SettingRow kJoyPosRow{.name = "Position", .icon = "ui/icon_lock", .label = "위치"};
 inline constexpr SettingRow kJoySizeRow{.name = "Size", .icon = "ui/joystick_knob", .label = "크기"};
+
+// Accessibility panel, over the settings window; rows in the order of AccessibilityOption.
+inline constexpr SettingRow kAccessibilityRow{
+    .name = "Accessibility", .icon = "ui/icon_settings", .label = "접근성 · 화면"};
+inline constexpr std::string_view kAccessibilityTitle = "접근성 · 화면";
+inline constexpr UiRect kAccessibilityWindowRect{.position = {0.0f, -8.0f}, .size = {300.0f, 288.0f}};
+inline constexpr float kAccessibilityFirstRowY = 77.0f;
+inline constexpr std::array<SettingRow, 5> kAccessibilityRows{{
+    {.name = "ScreenShake", .icon = "ui/icon_vibrate", .label = "화면 흔들림"},
+    {.name = "HitFlash", .icon = "battle/vignette", .label = "피격 번쩍임"},
+    {.name = "DamageNumbers", .icon = "ui/icon_settings", .label = "피해 숫자"},
+    {.name = "TextSize", .icon = "ui/icon_settings", .label = "글자 크기"},
+    {.name = "SafeOutline", .icon = "battle/mark_boss", .label = "강화 적 표시"},
+}};
+inline constexpr SettingRow kVsyncRow{.name = "Vsync", .icon = "ui/icon_settings", .label = "수직 동기화"};
 
 // Alert popup.
 inline constexpr std::string_view kAlertTitle = "알림";

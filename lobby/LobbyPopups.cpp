@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/AccessibilityPopup.h"
 #include "core/Global.h"
 #include "core/UiFactory.h"
 #include "lobby/LobbyLayout.h"
@@ -65,6 +66,27 @@ engine::Button* BuildJoystickPanel(engine::RectTransform& settingRoot, SettingPo
     return BuildCloseButton(*window, [&setting] { setting.OpenJoySetting(false); });
 }
 
+struct AccessibilityPanel {
+    engine::GameObject* root;
+    engine::Button* close;
+};
+
+AccessibilityPanel BuildAccessibilityPanel(engine::RectTransform& settingRoot) {
+    engine::RectTransform* panel = UiFactory::CreateRect("AccessibilityPanel", settingRoot, kStretch, false);
+    auto* popup = panel->gameObject()->AddComponent<AccessibilityPopup>();
+    engine::RectTransform* window = BuildWindow(*panel, L::kAccessibilityWindowRect, L::kAccessibilityTitle).rect;
+    for (size_t i = 0; i < L::kAccessibilityRows.size(); ++i) {
+        const auto option = static_cast<AccessibilityOption>(i);
+        popup->labels[i] = BuildRow(*window, L::kAccessibilityRows[i], RowY(L::kAccessibilityFirstRowY, static_cast<int>(i)),
+                                    [popup, option] { popup->Switch(option); });
+    }
+    popup->vsyncLabel = BuildRow(*window, L::kVsyncRow,
+                                 RowY(L::kAccessibilityFirstRowY, static_cast<int>(L::kAccessibilityRows.size())),
+                                 [popup] { popup->SwitchVsync(); });
+    engine::GameObject* root = panel->gameObject();
+    return {.root = root, .close = BuildCloseButton(*window, [root] { root->SetActive(false); })};
+}
+
 }  // namespace
 
 SettingWindow BuildSettingWindow(engine::RectTransform& canvas) {
@@ -78,11 +100,20 @@ SettingWindow BuildSettingWindow(engine::RectTransform& canvas) {
     setting->skipdrawEfectText =
         BuildRow(*window, L::kSkipDrawEffectRow, RowY(top, 3), [setting] { setting->SkipDrawEffectOnOff(); });
     BuildRow(*window, L::kJoystickRow, RowY(top, 4), [setting] { setting->OpenJoySetting(true); });
-    engine::Button* close = BuildCloseButton(*window, [setting] {
+    engine::Button* joystickClose = BuildJoystickPanel(*root, *setting);
+    const AccessibilityPanel accessibility = BuildAccessibilityPanel(*root);
+    engine::GameObject* accessibilityRoot = accessibility.root;
+    BuildRow(*window, L::kAccessibilityRow, RowY(top, 5), [accessibilityRoot] { accessibilityRoot->SetActive(true); });
+    engine::Button* close = BuildCloseButton(*window, [setting, accessibilityRoot] {
         setting->OpenJoySetting(false);
+        accessibilityRoot->SetActive(false);
         setting->gameObject()->SetActive(false);
     });
-    return {.popup = setting, .close = close, .joystickClose = BuildJoystickPanel(*root, *setting)};
+    return {.popup = setting,
+            .close = close,
+            .joystickClose = joystickClose,
+            .accessibilityPanel = accessibilityRoot,
+            .accessibilityClose = accessibility.close};
 }
 
 AlertPopup* BuildAlertPopup(engine::RectTransform& canvas) {

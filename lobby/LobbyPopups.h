@@ -8,6 +8,8 @@ struct SettingWindow {
     SettingPopup* popup = nullptr;
     engine::Button* close = nullptr;
     engine::Button* joystickClose = nullptr;  // of the joystick panel inside the window
+    engine::ObjectHandle accessibilityPanel;
+    engine::Button* accessibilityClose = nullptr;
 };
 
 SettingWindow BuildSettingWindow(engine::RectTransform& canvas);

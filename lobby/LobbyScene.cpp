@@ -130,6 +130,7 @@ void BuildLobbyScene() {
     closer->popups = {
         {.window = setting.popup->gameObject(), .closeButton = setting.close},
         {.window = setting.popup->joystickSettingPopup, .closeButton = setting.joystickClose},
+        {.window = setting.accessibilityPanel, .closeButton = setting.accessibilityClose},
         {.window = stage.popup->window, .closeButton = stage.close},
         {.window = stage.popup->recordPanel, .closeButton = stage.recordClose},
         {.window = stage.popup->info, .closeButton = stage.infoClose},

@@ -11,6 +11,12 @@ struct GameSetting {
     int JoyStickSize = 0;
     int Vibrate = 0;
     int SkipDrawEffect = 0;
+    // Accessibility, 0 as the game always was.
+    int ScreenShakeOff = 0;
+    int ReducedFlash = 0;
+    int DamageNumbersOff = 0;
+    int LargeText = 0;
+    int SafeOutline = 0;
 
     static constexpr auto Fields() {
         using engine::Field;
@@ -20,6 +26,11 @@ struct GameSetting {
             Field{"JoyStickPos", &GameSetting::JoyStickPos},
             Field{"JoyStickSize", &GameSetting::JoyStickSize},
             Field{"Vibrate", &GameSetting::Vibrate},
-            Field{"SkipDrawEffect", &GameSetting::SkipDrawEffect}};
+            Field{"SkipDrawEffect", &GameSetting::SkipDrawEffect},
+            Field{"ScreenShakeOff", &GameSetting::ScreenShakeOff},
+            Field{"ReducedFlash", &GameSetting::ReducedFlash},
+            Field{"DamageNumbersOff", &GameSetting::DamageNumbersOff},
+            Field{"LargeText", &GameSetting::LargeText},
+            Field{"SafeOutline", &GameSetting::SafeOutline}};
     }
 };

@@ -1,12 +1,15 @@
 #include "engine/platform/PlatformInput.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/NavigationInput.h"
 #include "engine/ui/PointerInput.h"
 
 namespace engine {
@@ -30,13 +33,17 @@ void PlatformInput::InjectButton(const std::string& name) { injectedButtons_.pen
 
 void PlatformInput::InjectPointer(PointerEvent event) { injectedPointers_.push_back(event); }
 
+void PlatformInput::InjectStick(Vec2 stick) { injectedStick_ = stick; }
+
 void PlatformInput::PollInput() {
     state_.ClearFrameEvents();
     if (window_) window_->PollEvents(state_);
     ApplyInjected();
+    if (frameHook) frameHook(state_);
     HandleFocus();
     if (state_.quitRequested) world_.Quit();
     if (EventSystem* events = EventSystem::current()) events->Submit(ToUiInput());
+    if (FocusNavigator* navigator = FocusNavigator::current()) navigator->Submit(ToNavigation());
 }
 
 void PlatformInput::InjectedPresses::Apply(std::vector<std::string>& pressed, std::vector<std::string>& held,
@@ -62,6 +69,10 @@ void PlatformInput::ApplyInjected() {
         state_.pointerPosition = event.position;
     }
     injectedPointers_.clear();
+    if (injectedStick_) {
+        state_.leftStick = state_.leftStickRaw = *injectedStick_;
+        injectedStick_.reset();
+    }
 }
 
 void PlatformInput::HandleFocus() {
@@ -90,6 +101,61 @@ PointerInput PlatformInput::ToUiInput() {
     }
     input.backPressed = state_.KeyPressed("Escape") || state_.ButtonPressed("b") || state_.ButtonPressed("back");
     return input;
+}
+
+namespace {
+
+struct NamedStep {
+    const char* name;
+    Vec2 direction;
+};
+
+constexpr NamedStep kStepKeys[] = {{"Up", {0, 1}},   {"W", {0, 1}},   {"Down", {0, -1}}, {"S", {0, -1}},
+                                   {"Left", {-1, 0}}, {"A", {-1, 0}}, {"Right", {1, 0}}, {"D", {1, 0}}};
+constexpr NamedStep kStepButtons[] = {
+    {"dpup", {0, 1}}, {"dpdown", {0, -1}}, {"dpleft", {-1, 0}}, {"dpright", {1, 0}}};
+
+Vec2 DominantAxis(Vec2 stick) {
+    if (std::abs(stick.x) >= std::abs(stick.y)) return {stick.x > 0 ? 1.0f : -1.0f, 0.0f};
+    return {0.0f, stick.y > 0 ? 1.0f : -1.0f};
+}
+
+}  // namespace
+
+NavigationInput PlatformInput::ToNavigation() {
+    NavigationInput input;
+    for (const NamedStep& key : kStepKeys) {
+        if (state_.KeyPressed(key.name)) input.move = key.direction;
+    }
+    for (const NamedStep& button : kStepButtons) {
+        if (state_.ButtonPressed(button.name)) input.move = button.direction;
+    }
+    if (input.move == Vec2{}) input.move = StickStep();
+    input.submit = state_.KeyPressed("Return") || state_.KeyPressed("Keypad Enter") || state_.KeyPressed("Space") ||
+                   state_.ButtonPressed("a");
+    if (state_.KeyPressed("Q") || state_.ButtonPressed("leftshoulder")) input.tabStep = -1;
+    if (state_.KeyPressed("E") || state_.ButtonPressed("rightshoulder")) input.tabStep = 1;
+    input.keys = state_.keysPressed;
+    input.pointerUsed = std::any_of(state_.pointerEvents.begin(), state_.pointerEvents.end(),
+                                    [](const PointerEvent& event) { return event.kind == PointerEvent::Kind::Down; });
+    return input;
+}
+
+// A push of the stick steps once, then again every few frames while held.
+Vec2 PlatformInput::StickStep() {
+    const Vec2 stick = state_.leftStick;
+    if (stick.magnitude() < kStickStepThreshold) {
+        stickHeld_ = {};
+        stickHeldFrames_ = 0;
+        return {};
+    }
+    const Vec2 direction = DominantAxis(stick);
+    if (direction != stickHeld_) {
+        stickHeld_ = direction;
+        stickHeldFrames_ = 0;
+        return direction;
+    }
+    return ++stickHeldFrames_ % kStickRepeatFrames == 0 ? direction : Vec2{};
 }
 
 }  // namespace engine

@@ -17,6 +17,9 @@ struct Services {
     inline static Vibration* vibration = nullptr;
     // Opens a web address in the device's browser; false when it could not.
     inline static std::function<bool(const std::string& url)> openUrl;
+    // The window's vertical sync; both empty in headless runs.
+    inline static std::function<bool()> vsync;
+    inline static std::function<void(bool on)> setVsync;
 };
 
 }  // namespace engine

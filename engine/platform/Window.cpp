@@ -21,13 +21,19 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     std::unique_ptr<Window> window(new Window());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           options.width, options.height, flags));
+    const int x = options.x.value_or(SDL_WINDOWPOS_CENTERED);
+    const int y = options.y.value_or(SDL_WINDOWPOS_CENTERED);
+    window->window_.reset(SDL_CreateWindow(options.title.c_str(), x, y, std::max(options.width, WindowOptions::kMinWidth),
+                                           std::max(options.height, WindowOptions::kMinHeight), flags));
     if (!window->window_) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Window cannot open: %s", SDL_GetError());
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(window->window_.get(), WindowOptions::kMinWidth, WindowOptions::kMinHeight);
+    window->windowed_ = {.x = x, .y = y, .width = options.width, .height = options.height};
+    window->RememberWindowedRect();
     if (!window->CreateRenderer(options.vsync)) return nullptr;
+    window->vsync_ = options.vsync;
     return window;
 }
 
@@ -56,9 +62,31 @@ bool Window::IsFullscreen() const {
 }
 
 void Window::SetFullscreen(bool fullscreen) {
+    if (fullscreen) RememberWindowedRect();
     if (SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Fullscreen switch failed: %s", SDL_GetError());
     }
+}
+
+void Window::RememberWindowedRect() {
+    if (IsFullscreen()) return;
+    SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_.get(), &windowed_.width, &windowed_.height);
+}
+
+WindowPlacement Window::Placement() const {
+    WindowPlacement placement = windowed_;
+    placement.fullscreen = IsFullscreen();
+    return placement;
+}
+
+bool Window::SetVsync(bool on) {
+    if (SDL_RenderSetVSync(renderer_.get(), on ? 1 : 0) != 0) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Vsync switch failed: %s", SDL_GetError());
+        return false;
+    }
+    vsync_ = on;
+    return true;
 }
 
 CanvasViewport Window::PointerViewport() const {
@@ -89,7 +117,12 @@ void Window::PollEvents(InputState& input) {
             continue;
         }
         if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F11) {
+            RememberWindowedRect();
             SetFullscreen(!IsFullscreen());
+        }
+        if (event.type == SDL_WINDOWEVENT &&
+            (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            RememberWindowedRect();
         }
         ApplyInputEvent(event, space, input);
     }

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,25 @@
 namespace engine {
 
 struct WindowOptions {
+    static constexpr int kMinWidth = 640;
+    static constexpr int kMinHeight = 360;
+
     std::string title = "Duskhollow";
     int width = 1280;
     int height = 720;
+    std::optional<int> x;  // none: centred
+    std::optional<int> y;
     bool fullscreen = false;
     bool vsync = true;
+};
+
+// Where the window sits when it is not fullscreen, and whether it is.
+struct WindowPlacement {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool fullscreen = false;
 };
 
 // The desktop window with its renderer and connected gamepads. F11 toggles
@@ -36,6 +51,11 @@ public:
 
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
+    // The windowed rectangle is the last one seen before going fullscreen.
+    WindowPlacement Placement() const;
+    bool vsync() const { return vsync_; }
+    // False when the renderer cannot change it.
+    bool SetVsync(bool on);
 
     // Clears last frame's events, then reads every pending one.
     void PollEvents(InputState& input);
@@ -46,10 +66,13 @@ private:
     Window() = default;
     bool CreateRenderer(bool vsync);
     void HandleDevice(const SDL_Event& event);
+    void RememberWindowedRect();
 
     WindowPtr window_;
     RendererPtr renderer_;
     bool software_ = false;
+    bool vsync_ = true;
+    WindowPlacement windowed_;
     std::vector<SDL_GameController*> gamepads_;
 };
 

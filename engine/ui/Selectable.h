@@ -21,6 +21,8 @@ public:
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
     Ref<Graphic> targetGraphic;  // empty: the graphic on this object
+    bool navigable = true;       // keyboard and gamepad focus may land here
+    bool defaultFocus = false;   // the focus lands here first when its window opens
 
     // Off when switched off here or by a CanvasGroup above.
     bool IsInteractable() const;

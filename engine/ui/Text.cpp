@@ -6,7 +6,7 @@ namespace engine {
 
 TextRunDesc Text::RunDesc() const {
     return {.text = text,
-            .fontSize = fontSize,
+            .fontSize = fontSize * sizeScale,
             .bold = bold,
             .wrapWidth = wrap ? rectTransform().size().x : 0.0f,
             .lineSpacing = lineSpacing};

@@ -13,6 +13,9 @@ class Text : public Graphic {
 public:
     Text() { raycastTarget = false; }
 
+    // Scales every label's font size (the player's larger-text option).
+    inline static float sizeScale = 1.0f;
+
     std::string text;
     float fontSize = 14.0f;
     bool bold = false;

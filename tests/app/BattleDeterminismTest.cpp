@@ -10,7 +10,7 @@ namespace {
 
 // What the battle did, without the frame timings of the machine that ran it.
 std::string Outcome(const std::string& report) {
-    static const std::regex timings(R"(\s*"frame_ms_p\d+": [0-9.eE+-]+,?)");
+    static const std::regex timings(R"(,?\s*"frame_ms_p\d+": [0-9.eE+-]+)");
     return std::regex_replace(report, timings, "");
 }
 

@@ -136,7 +136,9 @@ TEST_F(SaveMigrationTest, OldSaveGetsMissingColumnsAndKeepsItsValues) {
     for (const auto& table : migrated) before.push_back(Columns(table));
     EXPECT_TRUE(CreateAll().empty());
     for (std::size_t i = 0; i < migrated.size(); ++i) EXPECT_EQ(Columns(migrated[i]), before[i]);
-    EXPECT_EQ(before[0], "BGM,SFX,JoyStickPos,JoyStickSize,Vibrate,SkipDrawEffect");
+    EXPECT_EQ(before[0],
+              "BGM,SFX,JoyStickPos,JoyStickSize,Vibrate,SkipDrawEffect,ScreenShakeOff,ReducedFlash,"
+              "DamageNumbersOff,LargeText,SafeOutline");
     EXPECT_EQ(before[3], "LastLoginTime,LastInvenCount,LastSkillCount,FirstLogin,LastLoginDay");
 }
 

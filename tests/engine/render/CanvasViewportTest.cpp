@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, Letterbox,
                                            LetterboxCase{1920, 720, 2.0f, {320, 0, 1280, 720}},    // wider
                                            LetterboxCase{1280, 1024, 2.0f, {0, 152, 1280, 720}},   // taller
                                            LetterboxCase{1000, 700, 1.5625f, {0, 68, 1000, 564}},  // uneven
-                                           LetterboxCase{2400, 1080, 3.0f, {240, 0, 1920, 1080}}));
+                                           LetterboxCase{2400, 1080, 3.0f, {240, 0, 1920, 1080}},
+                                           LetterboxCase{3840, 2160, 6.0f, {0, 0, 3840, 2160}},     // 4K
+                                           LetterboxCase{4096, 2160, 6.0f, {128, 0, 3840, 2160}}));  // cinema 4K
 
 TEST(Letterbox, PointsInTheBarsMapOutsideTheCanvas) {
     const CanvasViewport wide(1920, 720);
