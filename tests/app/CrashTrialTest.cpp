@@ -44,14 +44,14 @@ const Operation kOperations[] = {
                 "(SELECT ifnull(group_concat(Selected), '') FROM InGameCharStat) AS state",
                 "SELECT (SELECT count(*) FROM AdsData) || '/' || "
                 "(SELECT ifnull(LastLoginTime, '') FROM Login WHERE rowid = 1) AS state"}},
-    // A frail hero falls early: the result books its records, then Lobby commits the
+    // A frail hero left standing falls early: the result books its records, then Lobby commits the
     // takings (all-or-nothing of the five currencies is also tried in-process, in
     // SaveSafetyBattleTest, with takings of several kinds).
     {.name = "BattleEndAndTakings",
      .startsFromPlayedSave = true,
      .setUpSql = "UPDATE InGameCharStat SET MaxHP = 10, DEF = 0",
-     .script = "wait 200\npress BattlePopups/Result/Window/Lobby\nframes 20\n",
-     .arguments = "--scene 2 --autoplay",
+     .script = "wait 40\npress BattlePopups/Result/Window/Lobby\nframes 20\n",
+     .arguments = "--scene 2",
      .groups = {"SELECT (SELECT ifnull(group_concat(Stage || ':' || BasicTime || ':' || BasicLevel || ':' || "
                 "Clear || ':' || KillEnemy || ':' || ifnull(TodayKillEnemy, 0), ';'), '') FROM BestScore) || '/' || "
                 "(SELECT ifnull(LastLoginDay, 0) FROM Login WHERE rowid = 1) || '/' || "

@@ -74,14 +74,14 @@ TEST_F(ReplayTest, TheRecordingHoldsInputNotTheBot) {
     std::string line;
     std::getline(in, line);
     int frames = 0;
-    bool pressedEnter = false;
+    bool tapped = false;
     while (std::getline(in, line)) {
         const nlohmann::json json = nlohmann::json::parse(line);
         if (json.contains("frame")) ++frames;
-        pressedEnter = pressedEnter || line.find("\"Return\"") != std::string::npos;
+        tapped = tapped || json.contains("pointers");
     }
     EXPECT_GT(frames, 1000) << "the stick moves most frames";
-    EXPECT_TRUE(pressedEnter) << "level-up offers are answered with Enter";
+    EXPECT_TRUE(tapped) << "level-up cards are taken with taps";
 }
 
 struct Mismatch {

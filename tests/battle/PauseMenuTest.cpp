@@ -172,8 +172,9 @@ TEST_F(PauseMenuInputTest, EnterAnswersTheLevelUpOfferThatEscapeCannotCover) {
     Manager().LevelUP();
     Key("Escape");
     EXPECT_FALSE(Menu().isOpen());
+    harness.Frames(15);  // the cards settle before they can be taken
     Key("Return");
-    EXPECT_FALSE(Manager().newItemPopup->activeSelf()) << "Enter pressed the focused 건너뛰기";
+    EXPECT_FALSE(Manager().newItemPopup->activeSelf()) << "Enter pressed the focused card";
     EXPECT_FALSE(Manager().isPause);
 }
 
