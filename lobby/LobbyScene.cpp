@@ -19,6 +19,9 @@
 #include "lobby/LobbyLayout.h"
 #include "lobby/LobbyPopups.h"
 #include "lobby/TopPopupCloser.h"
+#include "lobby/LobbyManager.h"
+#include "pets/PetPopup.h"
+#include "pets/PetWindow.h"
 #include "summons/SummonWindow.h"
 
 namespace {
@@ -74,12 +77,15 @@ void AskToQuit(AlertPopup& alert) {
 void BuildLobbyScene() {
     engine::RectTransform* canvas = UiFactory::CreateCanvas("Lobby");
     UiFactory::CreateImage("Background", *canvas, kStretch, L::kBackground);
+    BuildLobbyCompanions(*canvas);
     engine::RectTransform* popups = UiFactory::CreateCanvas("Popups", L::kPopupSortingOrder);
     const SettingWindow setting = BuildSettingWindow(*popups);
     const StagePopupParts stage = BuildEnterBattlefieldPopup(*popups);
     const SummonWindowParts summon = BuildSummonWindow(*popups);
+    const PetWindowParts pets = PetWindow::Build(*popups, *summon.popup->window);
     AlertPopup* alert = BuildAlertPopup(*popups);
     ConnectAlert(summon, *alert);
+    PetWindow::Connect(pets, *alert);
     stage.popup->alertPopup = alert;
     engine::RectTransform* hud = BuildHud(*canvas, *setting.popup, *stage.popup);
     // Each lobby window adds its dock button here and its entry to the back order below.
@@ -92,6 +98,8 @@ void BuildLobbyScene() {
     popups->gameObject()->AddComponent<LobbyEquipStart>()->inventory = inventory.inventory;
     LobbyDock::AddButton(*dock, 1, {.name = "Summon", .icon = "ui/dock_summon", .caption = "소환"},
                          *summon.popup->window);
+    LobbyDock::AddButton(*dock, 2, {.name = "Pets", .icon = "ui/dock_pet", .caption = "펫"}, *pets.window);
+    PetWindow::FillMountTab(*inventory.inventory, *pets.petPopup);
 
     auto* closer = popups->gameObject()->AddComponent<TopPopupCloser>();
     closer->popups = {
@@ -107,6 +115,12 @@ void BuildLobbyScene() {
         {.window = summon.popup->window, .closeButton = summon.close},
         {.window = summon.popup->chancePanel, .closeButton = summon.chanceClose},
         {.window = summon.drawBox->gameObject(), .closeButton = summon.drawBoxOk},
+        {.window = pets.window, .closeButton = pets.close},
+        {.window = pets.eggChoiceWindow, .closeButton = pets.eggClose},
+        {.window = pets.eggEffect, .closeButton = pets.eggEffectClose},
+        {.window = pets.info, .closeButton = pets.infoClose},
+        {.window = pets.result, .closeButton = pets.resultClose},
+        {.window = pets.petPopupWindow, .closeButton = pets.petPopupClose},
         {.window = alert->gameObject(), .closeButton = alert->BackButton},
     };
     closer->whenNoneOpen = [alert] { AskToQuit(*alert); };
