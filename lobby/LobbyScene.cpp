@@ -77,7 +77,7 @@ void AskToQuit(AlertPopup& alert) {
 void BuildLobbyScene() {
     engine::RectTransform* canvas = UiFactory::CreateCanvas("Lobby");
     UiFactory::CreateImage("Background", *canvas, kStretch, L::kBackground);
-    BuildLobbyCompanions(*canvas);
+    LobbyManager* companions = BuildLobbyCompanions(*canvas);
     engine::RectTransform* popups = UiFactory::CreateCanvas("Popups", L::kPopupSortingOrder);
     const SettingWindow setting = BuildSettingWindow(*popups);
     const StagePopupParts stage = BuildEnterBattlefieldPopup(*popups);
@@ -91,11 +91,12 @@ void BuildLobbyScene() {
     // Each lobby window adds its dock button here and its entry to the back order below.
     engine::RectTransform* dock = LobbyDock::Build(*hud);
     const InventoryWindowParts inventory = InventoryWindow::Build(*alert);
-    LobbyDock::AddButton(*dock, 0,
+    WindowManager* inventoryButton = LobbyDock::AddButton(*dock, 0,
                          {.name = "Inventory", .icon = "ui/dock_inventory", .caption = "인벤토리",
                           .kind = KindofButton::Inventory, .newMark = true},
                          *inventory.inventory->gameObject());
     popups->gameObject()->AddComponent<LobbyEquipStart>()->inventory = inventory.inventory;
+    companions->newMarkers[0] = inventoryButton->newMark;
     LobbyDock::AddButton(*dock, 1, {.name = "Summon", .icon = "ui/dock_summon", .caption = "소환"},
                          *summon.popup->window);
     LobbyDock::AddButton(*dock, 2, {.name = "Pets", .icon = "ui/dock_pet", .caption = "펫"}, *pets.window);

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/text/NumberFormat.h"
+#include "lobby/LobbyManager.h"
 #include "pets/PetStatLine.h"
 #include "summons/SummonPopup.h"
 #include "summons/SummonSettings.h"
@@ -149,9 +150,8 @@ void DrawBox::CountShownItem() {
     if (DrawType == 0 && invenCount >= S::kInventoryCapacity) SetActive(cover, true);
 }
 
-void DrawBox::MarkNewItem() {
-    if (showNewItemMark) showNewItemMark();
-}
+// The inventory button's marker: there is something new to look at.
+void DrawBox::MarkNewItem() { LobbyManager::Instance()->ShowNewMarker(0, true); }
 
 void DrawBox::ReDrawBox(int drawtime) {
     PlaySound(Global::SelectSFXId);

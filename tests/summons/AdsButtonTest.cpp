@@ -82,13 +82,15 @@ TEST_F(AdsButtonTest, AUseSummonsOnceAndWaitsTenMinutes) {
     EXPECT_EQ(Row(3).AdsCount, 4);
     const engine::DateTime next = *engine::DateTime::Parse(Row(3).AdsDate);
     EXPECT_EQ(Global::EquipAdsTime, Row(3).AdsDate);
-    EXPECT_EQ((next - engine::Clock::Now()).TotalSeconds() / 60, 9);
-    EXPECT_EQ(Label().substr(0, 3), "09:");
+    EXPECT_EQ((next - engine::Clock::Now()).TotalSeconds(), 600);
+    EXPECT_EQ(Label(), "10:00");
+    harness.Frames(70);
+    EXPECT_EQ(Label(), "09:59");
     EXPECT_FALSE(equip->button->interactable);
 }
 
 TEST_F(AdsButtonTest, TheFifthUseWaitsUntilMidnight) {
-    StoreRow(3, 1, "1900-01-01 00:00:00");
+    StoreRow(3, 1, "2026-12-23 11:00:00");
     harness.Frames(2);
     WatchAd(kEquipFree);
     EXPECT_EQ(Row(3).AdsCount, 0);
