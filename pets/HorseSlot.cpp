@@ -3,7 +3,6 @@
 #include "core/BoxManager.h"
 #include "core/Global.h"
 #include "core/SoundManager.h"
-#include "lobby/LobbyManager.h"
 #include "pets/PetPopup.h"
 
 namespace {
@@ -38,11 +37,4 @@ void HorseSlot::OpenPopup() {
     const auto mount = BoxManager::Instance()->GetPet(Id);
     if (!mount || !petPopup) return;
     petPopup->Show(*mount, {picture->sprite}, nullptr);
-}
-
-void HorseSlot::Riding(int index) {
-    if (!PetPopup::StoreRide(index, false)) return;
-    if (Global::selectedVehicleID == index) Global::selectedVehicleID = -1;
-    checkRiding(false);
-    if (LobbyManager* lobby = LobbyManager::Instance()) lobby->RideHorse();
 }

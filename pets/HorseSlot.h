@@ -22,6 +22,4 @@ public:
     void OnEnable() override;
     void checkRiding(bool b);
     void OpenPopup();
-    // Takes this mount off.
-    void Riding(int index);
 };

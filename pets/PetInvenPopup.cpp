@@ -8,7 +8,9 @@ constexpr int kAccompanyingPetType = 1;
 
 }  // namespace
 
-void PetInvenPopup::OnEnable() {
+void PetInvenPopup::OnEnable() { Refresh(); }
+
+void PetInvenPopup::Refresh() {
     const std::vector<Pet> pets = BoxManager::Instance()->GetPetListType(kAccompanyingPetType);
     const int count = static_cast<int>(pets.size());
     if (count == petLength) return;

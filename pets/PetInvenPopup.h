@@ -12,4 +12,6 @@ public:
     int petLength = -1;  // the owned pets the slots were filled for; -1 before the first fill
 
     void OnEnable() override;
+    // Fills the slots again when the number of owned pets changed.
+    void Refresh();
 };

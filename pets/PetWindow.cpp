@@ -92,7 +92,7 @@ HatchWindows BuildHatchWindows(engine::RectTransform& window) {
 }
 
 HatchIncubator* BuildIncubator(engine::RectTransform& hatchery, int index, const HatchWindows& windows,
-                               EggInvenManager& eggs) {
+                               EggInvenManager& eggs, PetInvenPopup& pets) {
     engine::RectTransform* root = UiFactory::CreateRect(
         "Incubator" + std::to_string(index), hatchery,
         Placed({P::kIncubatorX[static_cast<std::size_t>(index)], P::kIncubatorY}, P::kIncubatorSize));
@@ -102,7 +102,7 @@ HatchIncubator* BuildIncubator(engine::RectTransform& hatchery, int index, const
     incubator->readyGlow = UiFactory::CreateImage("Ready", *root, P::kIncubatorGlowRect, {.sprite = P::kReadyGlow})->gameObject();
     UiFactory::CreateImage("Incubator", *root, P::kIncubatorPictureRect, {.sprite = P::kIncubatorSprite});
     incubator->eggImage = UiFactory::CreateImage("Egg", *root, P::kIncubatorEggRect, {.preserveAspect = true});
-    incubator->timeText = UiFactory::CreateShadowedText("Time", *root, P::kTimeTextRect, "30:00", P::kTimeTextStyle);
+    incubator->timeText = UiFactory::CreateText("Time", *root, P::kTimeTextRect, "", P::kTimeTextStyle);
     incubator->timeHolder = incubator->timeText->gameObject();
     LabeledButton button = UiFactory::CreateButton("Button", *root, P::kIncubatorButtonRect,
                                                    {.image = UiStyle::kSecondaryImage, .label = P::kIncubatorButtonLabel,
@@ -112,6 +112,7 @@ HatchIncubator* BuildIncubator(engine::RectTransform& hatchery, int index, const
     incubator->buttonText = button.label;
     button.button->onClick.AddListener([incubator] { incubator->Clicked(); });
     incubator->eggInven = &eggs;
+    incubator->petList = &pets;
     incubator->drawPet = windows.result;
     incubator->resultFrame = windows.frame;
     incubator->resultEgg = windows.egg;
@@ -259,7 +260,7 @@ PetWindowParts PetWindow::Build(engine::RectTransform& canvas, engine::GameObjec
     const HatchWindows windows = BuildHatchWindows(window);
     parts.eggChoice = BuildEggChoice(window, summonWindow, parts);
     parts.eggChoiceWindow = parts.eggChoice->gameObject();
-    for (int index = 0; index < P::kIncubatorCount; ++index) BuildIncubator(hatchery, index, windows, *parts.eggChoice);
+    for (int index = 0; index < P::kIncubatorCount; ++index) BuildIncubator(hatchery, index, windows, *parts.eggChoice, *parts.petList);
     parts.info = windows.info;
     parts.infoClose = windows.infoClose;
     parts.result = windows.result;

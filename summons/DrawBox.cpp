@@ -265,11 +265,12 @@ void DrawBox::showButtons() {
     isSpecific = false;
 }
 
-// Eggs never fill the inventory, so only an equipment draw ends on the full alert.
+// Eggs never fill the inventory, so only an equipment draw ends on the full alert. OK
+// always shows, so that the box can be left without drawing again.
 void DrawBox::ShowFinalButtons() {
+    SetActive(okButton, true);
     if (DrawType == 0 && invenCount >= S::kInventoryCapacity) {
         summonPopup->alertPopup->Alert(std::string(S::kNoticeTitle), std::string(S::kInventoryFull), nullptr, true);
-        SetActive(okButton, true);
         return;
     }
     for (const auto& button : redrawButtons) SetActive(button, true);

@@ -162,10 +162,10 @@ inline constexpr engine::Vec2 kTileSize{70.0f, 88.0f};
 inline constexpr float kTileSpacing = 78.0f;
 inline constexpr std::array<int, 2> kTilesPerRow{6, 5};
 inline constexpr std::array<float, 2> kTileRowY{76.0f, -20.0f};
-inline constexpr UiRect kOkRect{.position = {0.0f, -128.0f}, .size = {130.0f, 38.0f}};
-inline constexpr std::array<float, 2> kRedrawX{-72.0f, 72.0f};
+inline constexpr UiRect kOkRect{.position = {150.0f, -128.0f}, .size = {130.0f, 38.0f}};
+inline constexpr std::array<float, 2> kRedrawX{-140.0f, -10.0f};
 inline constexpr float kRedrawY = -128.0f;
-inline constexpr UiRect kCoverRect{.position = {0.0f, -128.0f}, .size = {280.0f, 44.0f}};
+inline constexpr UiRect kCoverRect{.position = {-75.0f, -128.0f}, .size = {272.0f, 46.0f}};
 inline constexpr engine::Color kCoverColor{0.04f, 0.03f, 0.09f, 0.78f};
 inline constexpr engine::Color kBoxShade{0.02f, 0.01f, 0.05f, 0.86f};
 

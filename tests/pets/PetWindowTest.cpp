@@ -149,3 +149,32 @@ TEST_F(PetWindowTest, RidingAnotherMountLeavesTheFirstAndMovesTheSpeed) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr const char* kMountList = "Inventory/InventoryWindow/Window/ItemPanel/MountList/";
+
+TEST_F(PetWindowTest, OneRidingMarkFollowsTheRiddenMountInTheInventory) {
+    Launch(kPutIn);
+    DBManager& data = *DBManager::Instance();
+    Box().AddPet(*data.GetPet(0));
+    Box().AddPet(*data.GetPet(1));
+    harness->world->FindByPath("Popups/Pets")->SetActive(false);
+    ASSERT_TRUE(Press(*harness, "Lobby/SafeArea/Dock/Inventory"));
+    harness->Frames(3);
+    ASSERT_TRUE(Press(*harness, "Inventory/InventoryWindow/Window/ItemPanel/TabMount"));
+    for (const char* mount : {"Mount0", "Mount1"}) {
+        ASSERT_TRUE(Press(*harness, std::string(kMountList) + mount));
+        EXPECT_EQ(TextAt(*harness, "Popups/PetPopup/Panel/Action/Label"), "탑승하기");
+        ASSERT_TRUE(Press(*harness, "Popups/PetPopup/Panel/Action"));
+        EXPECT_EQ(TextAt(*harness, "Popups/PetPopup/Panel/Action/Label"), "내리기");
+        ASSERT_TRUE(Press(*harness, "Popups/PetPopup/Panel/Close"));
+    }
+    EXPECT_EQ(Global::selectedVehicleID, 1);
+    EXPECT_EQ(harness->world->FindByPath(std::string(kMountList) + "Mount0/Riding"), nullptr);
+    EXPECT_NE(harness->world->FindByPath(std::string(kMountList) + "Mount1/Riding"), nullptr);
+    EXPECT_EQ(harness->world->FindByPath(std::string(kMountList) + "Mount2"), nullptr);
+    EXPECT_NE(harness->world->FindByPath("Lobby/Companions/Horse1"), nullptr);
+}
+
+}  // namespace

@@ -62,7 +62,7 @@ TEST_F(SummonPopupTest, ASetRevealsElevenTilesThenOffersToDrawAgain) {
     for (int i = 0; i < DrawBox::kSetSize; ++i) EXPECT_TRUE(Shown(std::string(kBox) + "/Tiles/Tile" + std::to_string(i)));
     EXPECT_TRUE(Shown(std::string(kBox) + "/AgainSet"));
     EXPECT_TRUE(Shown(std::string(kBox) + "/AgainSingle"));
-    EXPECT_FALSE(Shown(std::string(kBox) + "/OK"));
+    EXPECT_TRUE(Shown(std::string(kBox) + "/OK"));
     EXPECT_EQ(box->invenCount, 11);
 }
 
