@@ -1,6 +1,6 @@
 #include "app/BattleReport.h"
 
-#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -36,11 +36,12 @@ double BattleReport::Percentile(std::vector<double> samples, double share) {
 }
 
 std::string BattleReport::ToJson() const {
-    return fmt::format(
-        "{{\"minute\": {}, \"second\": {}, \"level\": {}, \"kills\": {}, \"hero_hp\": {:.1f}, "
-        "\"enemies_alive\": {}, \"coin\": {}, \"outcome\": \"{}\", \"frames\": {}, \"frame_ms_p50\": {:.3f}, "
-        "\"frame_ms_p99\": {:.3f}}}\n",
-        minute, second, level, kills, heroHp, enemiesAlive, coin, outcome, frames, frameMsP50, frameMsP99);
+    const nlohmann::ordered_json json = {
+        {"minute", minute}, {"second", second}, {"level", level}, {"kills", kills},
+        {"hero_hp", heroHp}, {"enemies_alive", enemiesAlive}, {"coin", coin}, {"outcome", outcome},
+        {"frames", frames}, {"frame_ms_p50", frameMsP50}, {"frame_ms_p99", frameMsP99},
+    };
+    return json.dump(2) + "\n";
 }
 
 bool BattleReport::Write(const std::string& file) const {

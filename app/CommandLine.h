@@ -19,6 +19,8 @@ struct CommandLine {
     std::string reportFile;
     std::string screenshotFile;
     std::string scriptFile;
+    bool help = false;
+    bool version = false;
 };
 
 struct ParsedCommandLine {
@@ -28,3 +30,5 @@ struct ParsedCommandLine {
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 std::string CommandLineUsage();
+// "duskhollow VERSION (REVISION)".
+std::string VersionText();

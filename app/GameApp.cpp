@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "app/BattleAutopilot.h"
@@ -19,6 +20,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/GamepadRumble.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/MotorVibration.h"
 #include "engine/platform/PlatformInput.h"
 #include "engine/platform/Services.h"
@@ -30,11 +32,14 @@
 
 namespace {
 
+// Beside the program in the build tree, or in ../share/duskhollow once installed.
 std::string DefaultDataDir() {
-    char* base = SDL_GetBasePath();
-    std::string dir = base ? std::string(base) + "data" : "data";
-    SDL_free(base);
-    return dir;
+    char* basePath = SDL_GetBasePath();
+    const std::string base = basePath ? basePath : "./";
+    SDL_free(basePath);
+    std::error_code error;
+    if (std::filesystem::is_directory(base + "data", error)) return base + "data";
+    return base + "../share/duskhollow";
 }
 
 unsigned TimeSeed() {
@@ -79,9 +84,17 @@ bool GameApp::Configure(std::string& error) {
 }
 
 int GameApp::Run() {
+    engine::Log::Init(engine::Log::DefaultStateDir("duskhollow"), VersionText());
+    engine::Log::Info(VersionText() + " starts");
+    const int code = RunConfigured();
+    engine::Log::Shutdown();
+    return code;
+}
+
+int GameApp::RunConfigured() {
     std::string error;
     if (!Configure(error)) {
-        std::fprintf(stderr, "duskhollow: %s\n", error.c_str());
+        engine::Log::Error(error);
         return 1;
     }
     world_ = std::make_unique<engine::World>();
@@ -113,6 +126,7 @@ void GameApp::Loop() {
             render_->RequestScreenshot(options_.screenshotFile);
         }
         const auto started = std::chrono::steady_clock::now();
+        platform_.PollAudio();
         world_->Frame(frameTime);
         frameMilliseconds_.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
@@ -151,7 +165,7 @@ void GameApp::AfterFrame() {
     if (!script_) return;
     const ScriptRunner::Status status = script_->Step(*this);
     if (status == ScriptRunner::Status::Failed) {
-        std::fprintf(stderr, "duskhollow: %s\n", script_->error().c_str());
+        engine::Log::Error(script_->error());
         failure_ = 1;
     } else if (status == ScriptRunner::Status::Done && !options_.frames && !options_.seconds) {
         world_->Quit();
@@ -168,12 +182,12 @@ void GameApp::EnsureAutopilot() {
 int GameApp::Finish() {
     if (!options_.reportFile.empty() &&
         !BattleReport::Capture(frames_, std::move(frameMilliseconds_)).Write(options_.reportFile)) {
-        std::fprintf(stderr, "duskhollow: cannot write the report %s\n", options_.reportFile.c_str());
+        engine::Log::Error("cannot write the report " + options_.reportFile);
         failure_ = 1;
     }
     world_->ApplicationQuit();
     if (render_->lastScreenshotFailed()) {
-        std::fprintf(stderr, "duskhollow: cannot write the screenshot %s\n", options_.screenshotFile.c_str());
+        engine::Log::Error("cannot write the screenshot " + options_.screenshotFile);
         return 1;
     }
     return failure_ ? failure_ : world_->exitCode();

@@ -38,6 +38,7 @@ public:
     double GameTime() const override;
 
 private:
+    int RunConfigured();
     bool Configure(std::string& error);
     void Loop();
     float NextFrameTime(uint64_t& lastTicks) const;

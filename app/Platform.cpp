@@ -26,7 +26,8 @@ Platform::~Platform() {
     engine::Services::audio = nullptr;
     engine::Services::renderer = nullptr;
     engine::Services::openUrl = nullptr;
-    audio_.reset();
+    mixer_.reset();
+    silence_.reset();
     renderer_.reset();
     offscreen_.reset();
     window_.reset();
@@ -36,8 +37,8 @@ Platform::~Platform() {
 bool Platform::Open(const CommandLine& options, const GameFiles& files, std::string& error) {
     const bool opened = options.headless ? OpenHeadless(options) : OpenWindowed(options, error);
     if (!opened) return false;
-    if (!audio_) audio_ = std::make_unique<engine::NullAudioDevice>();
-    engine::Services::audio = audio_.get();
+    if (!mixer_) silence_ = std::make_unique<engine::NullAudioDevice>();
+    engine::Services::audio = mixer_ ? static_cast<engine::AudioDevice*>(mixer_.get()) : silence_.get();
     engine::Services::renderer = renderer_.get();
     engine::Services::openUrl = OpenUrl;
     int height = kShotHeight;
@@ -57,9 +58,8 @@ bool Platform::OpenWindowed(const CommandLine& options, std::string& error) {
         return false;
     }
     renderer_ = std::make_unique<engine::SdlRenderer>(window_->Renderer());
-    std::string audioError;
-    audio_ = engine::MixerAudioDevice::Open(audioError);
-    if (!audio_) std::fprintf(stderr, "duskhollow: no sound: %s\n", audioError.c_str());
+    // Drivers can take a tenth of a second to answer; the title need not wait for them.
+    mixer_ = engine::MixerAudioDevice::OpenInBackground();
     return true;
 }
 
@@ -76,11 +76,16 @@ bool Platform::OpenHeadless(const CommandLine& options) {
     return true;
 }
 
+void Platform::PollAudio() {
+    if (mixer_) mixer_->Poll();
+}
+
 bool Platform::LoadArt(const GameFiles& files, float pixelsPerSvgUnit, std::string& error) {
     if (!renderer_->LoadSprites(files.ArtDir(), pixelsPerSvgUnit)) {
         error = files.ArtDir() + ": the game's art is missing";
         return false;
     }
+    renderer_->UsePrerenderedArt(files.ArtDir() + "-1x");
     if (!renderer_->LoadFonts(files.FontDir() + "/NanumGothic.ttf", files.FontDir() + "/NanumGothicBold.ttf")) {
         error = files.FontDir() + ": the game's fonts are missing";
         return false;

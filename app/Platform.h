@@ -6,7 +6,8 @@
 
 #include "app/CommandLine.h"
 #include "core/GameFiles.h"
-#include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/platform/Window.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
@@ -21,6 +22,8 @@ public:
     engine::Window* window() const { return window_.get(); }
     engine::Renderer& renderer() const { return *renderer_; }
     bool needsFrameCap() const { return !window_ || window_->UsesSoftwareRenderer(); }
+    // Once a frame: lets sound start when its device has finished opening.
+    void PollAudio();
 
 private:
     bool OpenWindowed(const CommandLine& options, std::string& error);
@@ -30,6 +33,7 @@ private:
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::OffscreenTarget> offscreen_;
     std::unique_ptr<engine::Renderer> renderer_;
-    std::unique_ptr<engine::AudioDevice> audio_;
+    std::unique_ptr<engine::MixerAudioDevice> mixer_;  // windowed runs
+    std::unique_ptr<engine::NullAudioDevice> silence_;  // headless runs
     bool sdlStarted_ = false;
 };

@@ -36,7 +36,7 @@ Box BoxOf(const engine::SpriteRenderer& sprite) {
     const engine::Vec2 position = transform.position();
     if (!engine::Services::renderer) return {position, position};
     const engine::Renderer& renderer = *engine::Services::renderer;
-    const engine::Vec2 art = renderer.GetSprite(renderer.FindSprite(sprite.sprite)).worldSize;
+    const engine::Vec2 art = renderer.SpriteSize(renderer.FindSprite(sprite.sprite));
     const engine::Vec2 scale = transform.lossyScale();
     const engine::Vec2 size{art.x * std::abs(scale.x), art.y * std::abs(scale.y)};
     const engine::Vec2 low = position - engine::Vec2{size.x * sprite.pivot.x, size.y * sprite.pivot.y};

@@ -29,5 +29,28 @@ add_custom_command(
   DEPENDS ${ART_FILES} ${AUDIO_FILES}
   COMMENT "Copying art, audio recipes and fonts")
 
+# The sounds are rendered once here, so a launch reads them instead of synthesising.
+add_executable(bakeaudio tools/bakeaudio.cpp)
+target_link_libraries(bakeaudio PRIVATE engine)
+add_custom_command(
+  OUTPUT ${DATA_OUT}/.baked-audio-stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${DATA_OUT}/audio/baked
+  COMMAND bakeaudio ${CMAKE_SOURCE_DIR}/data/audio ${DATA_OUT}/audio/baked
+  COMMAND ${CMAKE_COMMAND} -E touch ${DATA_OUT}/.baked-audio-stamp
+  DEPENDS bakeaudio ${AUDIO_FILES} ${DATA_OUT}/.assets-stamp
+  COMMENT "Rendering the sounds")
+
+# The art is rendered here at the reference window height for the same reason.
+add_executable(bakeart tools/bakeart.cpp)
+target_link_libraries(bakeart PRIVATE engine)
+add_custom_command(
+  OUTPUT ${DATA_OUT}/.baked-art-stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${DATA_OUT}/art-1x
+  COMMAND bakeart ${DATA_OUT}/art ${DATA_OUT}/art-1x
+  COMMAND ${CMAKE_COMMAND} -E touch ${DATA_OUT}/.baked-art-stamp
+  DEPENDS bakeart ${ART_FILES} ${DATA_OUT}/.assets-stamp
+  COMMENT "Rendering the art")
+
 add_custom_target(game_data ALL DEPENDS
-  ${DATA_OUT}/gamedata.db ${DATA_OUT}/save_template.db ${DATA_OUT}/.assets-stamp)
+  ${DATA_OUT}/gamedata.db ${DATA_OUT}/save_template.db ${DATA_OUT}/.assets-stamp ${DATA_OUT}/.baked-audio-stamp
+  ${DATA_OUT}/.baked-art-stamp)

@@ -84,6 +84,12 @@ bool CopyAtomically(const std::string& from, const std::string& to, std::string&
 
 }  // namespace
 
+std::string GameFiles::FontDir() const {
+    const std::string own = dataDir + "/fonts";
+    std::error_code error;
+    return std::filesystem::is_directory(own, error) ? own : std::string(kSystemFontDir);
+}
+
 std::string GameFiles::DefaultSaveDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/duskhollow";
     const char* home = std::getenv("HOME");

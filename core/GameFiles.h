@@ -3,9 +3,12 @@
 // run before anything reads them: a bad file stops the launch with one clear line
 // and is never overwritten.
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct GameFiles {
+    static constexpr std::string_view kSystemFontDir = "/usr/share/fonts/truetype/nanum";
+
     std::string dataDir;
     std::string saveDir;
 
@@ -14,7 +17,8 @@ struct GameFiles {
     std::string SavePath() const { return saveDir + "/save.db"; }
     std::string ArtDir() const { return dataDir + "/art"; }
     std::string AudioDir() const { return dataDir + "/audio"; }
-    std::string FontDir() const { return dataDir + "/fonts"; }
+    // The data's own copy when it has one (the build), else the system's fonts-nanum.
+    std::string FontDir() const;
 
     // $XDG_DATA_HOME/duskhollow, else ~/.local/share/duskhollow.
     static std::string DefaultSaveDir();

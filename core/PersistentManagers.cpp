@@ -18,12 +18,12 @@ namespace {
 
 // A recipe that fails or is missing only silences its sound; the game goes on.
 void BuildSoundManager(const GameFiles& files) {
-    const engine::SoundBank bank = engine::SoundBank::Load(files.AudioDir());
-    for (const std::string& problem : bank.Errors()) ErrorLog(problem);
-    for (const std::string& problem : bank.Missing(SoundManager::kEffectCount, SoundManager::kSceneMusic)) {
+    auto bank = std::make_shared<const engine::SoundBank>(engine::SoundBank::Load(files.AudioDir()));
+    for (const std::string& problem : bank->Errors()) ErrorLog(problem);
+    for (const std::string& problem : bank->Missing(SoundManager::kEffectCount, SoundManager::kSceneMusic)) {
         ErrorLog(problem);
     }
-    engine::World::Current().CreateObject("SoundManager")->AddComponent<SoundManager>()->LoadClips(bank);
+    engine::World::Current().CreateObject("SoundManager")->AddComponent<SoundManager>()->UseBank(std::move(bank));
 }
 
 }  // namespace

@@ -21,11 +21,26 @@ void SoundManager::OnDestroy() {
     if (sceneLoadedListener_) engine::World::Current().RemoveSceneLoadedListener(sceneLoadedListener_);
 }
 
-void SoundManager::LoadClips(const engine::SoundBank& bank) {
-    bgClips.clear();
-    for (std::string_view name : kSceneMusic) bgClips.push_back(bank.Music(name));
-    sfxClips.clear();
-    for (int id = 0; id < kEffectCount; ++id) sfxClips.push_back(bank.Effect(id));
+void SoundManager::UseBank(std::shared_ptr<const engine::SoundBank> bank) {
+    bank_ = std::move(bank);
+    bgClips.assign(kSceneMusic.size(), nullptr);
+    sfxClips.assign(kEffectCount, nullptr);
+}
+
+// Switching tracks lets the last one go, so its samples are freed once it stops.
+const engine::ClipPtr& SoundManager::MusicClip(int index) {
+    if (bank_) {
+        for (int other = 0; other < static_cast<int>(bgClips.size()); ++other) {
+            if (other != index) bgClips[other].reset();
+        }
+        if (!bgClips[index] && BGAudio->Audible()) bgClips[index] = bank_->Music(kSceneMusic[index]);
+    }
+    return bgClips[index];
+}
+
+const engine::ClipPtr& SoundManager::EffectClip(int index) {
+    if (bank_ && !sfxClips[index] && SFXAudio->Audible()) sfxClips[index] = bank_->Effect(index);
+    return sfxClips[index];
 }
 
 // The scene's music starts even while muted, so unmuting later finds it playing.
@@ -45,7 +60,7 @@ engine::Routine SoundManager::ApplyStoredSettings() {
 
 void SoundManager::PlayBG(int index) {
     if (index < 0 || index >= static_cast<int>(bgClips.size())) return;
-    BGAudio->PlayMusic(bgClips[index]);
+    BGAudio->PlayMusic(MusicClip(index));
 }
 
 void SoundManager::PauseBG() { BGAudio->PauseMusic(); }
@@ -54,7 +69,7 @@ void SoundManager::ReplayBG() { BGAudio->ResumeMusic(); }
 
 void SoundManager::PlaySFX(int index) {
     if (index < 0 || index >= static_cast<int>(sfxClips.size())) return;
-    PlaySFX(sfxClips[index]);
+    PlaySFX(EffectClip(index));
 }
 
 void SoundManager::PlaySFX(const engine::ClipPtr& clip) { SFXAudio->PlayEffect(clip); }

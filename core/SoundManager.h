@@ -3,6 +3,7 @@
 // loaded scene, and one effect source that plays effects by id.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -21,13 +22,14 @@ public:
     // Both sources are the platform's device, or a silent one when the run has none.
     engine::AudioDevice* BGAudio = nullptr;
     engine::AudioDevice* SFXAudio = nullptr;
+    // By scene and by effect id; an empty entry is made from the bank when it is first
+    // played on a device that can be heard. Only the playing music is kept.
     std::vector<engine::ClipPtr> bgClips;
     std::vector<engine::ClipPtr> sfxClips;
 
     static SoundManager* Instance();
 
-    // bgClips by scene from the music names above, sfxClips by effect id.
-    void LoadClips(const engine::SoundBank& bank);
+    void UseBank(std::shared_ptr<const engine::SoundBank> bank);
 
     void PlayBG(int index);
     void PauseBG();
@@ -45,9 +47,12 @@ public:
 
 private:
     engine::Routine ApplyStoredSettings();
+    const engine::ClipPtr& MusicClip(int index);
+    const engine::ClipPtr& EffectClip(int index);
     void OnSceneLoaded(int sceneIndex);
 
     engine::NullAudioDevice silentDevice_;
+    std::shared_ptr<const engine::SoundBank> bank_;
     uint64_t sceneLoadedListener_ = 0;
     inline static engine::Ref<SoundManager> instance;
 };

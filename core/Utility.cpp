@@ -1,6 +1,6 @@
 #include "core/Utility.h"
 
-#include <cstdio>
+#include "core/DebugLog.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ engine::DateTime Utility::ReturnDate(const std::string& date) {
     }
     const auto parsed = engine::DateTime::Parse(date);
     if (!parsed) {
-        std::fprintf(stderr, "DateTime parse error: %s\n", date.c_str());
+        ErrorLog("DateTime parse error: " + date);
         return engine::DateTime::MinValue();
     }
     return *parsed;

@@ -170,6 +170,7 @@ void DrawBox::ReDrawBox(int drawtime) {
 }
 
 void DrawBox::SpecificDraw(int grade, int level) {
+    ShowWindow();
     Prepare(0);
     isSpecific = true;
     invenCount = StoredItemCount();
@@ -188,6 +189,7 @@ void DrawBox::SpecificDraw(int grade, int level) {
 }
 
 void DrawBox::SpecificDrawPet(int grade) {
+    ShowWindow();
     Prepare(1);
     isSpecific = true;
     invenCount = StoredItemCount();
@@ -201,6 +203,11 @@ void DrawBox::SpecificDrawPet(int grade) {
     singleSlot->changeSprites(*pet);
     singleSlot->gameObject()->SetActive(true);
     resultText->text = pet->Name + "\n\n" + PetStatLine::Result(pet->Stat, pet->Value);
+}
+
+// Another window asked for the draw: the box needs the summon window it lies in.
+void DrawBox::ShowWindow() {
+    if (engine::GameObject* window = summonPopup->window.get()) window->SetActive(true);
 }
 
 void DrawBox::OnAnimationEvent(const engine::AnimationEvent& event) {

@@ -5,8 +5,8 @@
 // or eggs, before the box opens (SummonPurchase).
 //
 // Other windows ask it for draws of a fixed grade: SpecificDraw (pass rewards) and
-// SpecificDrawPet. Both store at once and open the box on the result; call them from
-// the main thread with the box's window active or not (the box shows itself).
+// SpecificDrawPet. Both store at once and open the box on the result, showing the summon
+// window it lies in; call them from the main thread, from any lobby window.
 #include <array>
 #include <vector>
 
@@ -74,6 +74,7 @@ public:
 
 private:
     void Prepare(int drawType);
+    void ShowWindow();
     void ShowSingle(const SummonResult& result);
     void ShowSet(SummonResult result);
     void PlayBox(int grade, bool set);

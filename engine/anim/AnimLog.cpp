@@ -1,11 +1,11 @@
 #include "engine/anim/AnimLog.h"
 
-#include <cstdio>
+#include "engine/platform/Log.h"
 
 namespace engine {
 
 void AnimLog::WarnOnce(const std::string& message) {
-    if (said_.insert(message).second) std::fprintf(stderr, "anim: %s\n", message.c_str());
+    if (said_.insert(message).second) Log::Warn("anim: " + message);
 }
 
 }  // namespace engine

@@ -35,8 +35,11 @@ public:
 
     // Seconds into the current loop of the music.
     virtual double MusicPosition() const = 0;
+    // False for a device that makes no sound, so callers need not make clips for it.
+    virtual bool Audible() const { return true; }
 
 protected:
+    const ClipPtr& CurrentMusic() const { return music_; }
     // Begins the clip in the current pause and mute state.
     virtual void StartMusic(const ClipPtr& clip) = 0;
     virtual void HaltMusic() = 0;

@@ -24,24 +24,55 @@ void ForEachEffectChannel(Each each) {
 
 }  // namespace
 
-std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
+bool MixerAudioDevice::OpenOutput(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("audio subsystem: ") + SDL_GetError();
-        return nullptr;
+        return false;
     }
     // No allowed changes: SDL converts for the hardware, so clips always match the mixer.
     if (Mix_OpenAudioDevice(kAudioSampleRate, AUDIO_S16SYS, kAudioChannels, kBufferFrames, nullptr, 0) != 0) {
         error = std::string("mixer: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return false;
     }
     Mix_AllocateChannels(kFirstEffectChannel + kEffectChannels);
     Mix_ReserveChannels(kFirstEffectChannel);
     Mix_GroupChannels(kFirstEffectChannel, kFirstEffectChannel + kEffectChannels - 1, kEffectGroup);
+    return true;
+}
+
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
+    if (!OpenOutput(error)) return nullptr;
     return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice());
 }
 
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::OpenInBackground() {
+    std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
+    device->state_ = State::Opening;
+    device->opener_ = std::thread([raw = device.get()] {
+        if (!OpenOutput(raw->openError_)) raw->state_ = State::Failed;
+        raw->opened_.store(true, std::memory_order_release);
+    });
+    return device;
+}
+
+void MixerAudioDevice::Poll() {
+    if (state_ == State::Open || !opener_.joinable() || !opened_.load(std::memory_order_acquire)) return;
+    opener_.join();
+    if (state_ == State::Failed) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "No sound: %s", openError_.c_str());
+        return;
+    }
+    state_ = State::Open;
+    if (CurrentMusic()) StartMusic(CurrentMusic());
+    ApplyEffectsState();
+}
+
+bool MixerAudioDevice::IsOpen() { return state_ == State::Open; }
+
 MixerAudioDevice::~MixerAudioDevice() {
+    if (opener_.joinable()) opener_.join();
+    if (state_ == State::Failed) return;
     Mix_HaltChannel(-1);
     for (auto& [clip, cached] : chunks_) Mix_FreeChunk(cached.chunk);
     Mix_CloseAudio();
@@ -55,6 +86,14 @@ double MixerAudioDevice::MusicPosition() const {
 }
 
 void MixerAudioDevice::StartMusic(const ClipPtr& clip) {
+    if (!IsOpen()) return;
+    Mix_HaltChannel(kMusicChannel);
+    // The last track's samples go once it no longer plays.
+    if (musicChunk_ && musicChunk_ != clip.get()) {
+        Mix_FreeChunk(chunks_[musicChunk_].chunk);
+        chunks_.erase(musicChunk_);
+    }
+    musicChunk_ = clip.get();
     Mix_Chunk* chunk = ChunkOf(clip).chunk;
     musicBytes_ = 0;
     Mix_UnregisterAllEffects(kMusicChannel);
@@ -64,9 +103,12 @@ void MixerAudioDevice::StartMusic(const ClipPtr& clip) {
     if (!MusicRunning()) Mix_Pause(kMusicChannel);
 }
 
-void MixerAudioDevice::HaltMusic() { Mix_HaltChannel(kMusicChannel); }
+void MixerAudioDevice::HaltMusic() {
+    if (IsOpen()) Mix_HaltChannel(kMusicChannel);
+}
 
 void MixerAudioDevice::ApplyMusicState() {
+    if (!IsOpen()) return;
     Mix_Volume(kMusicChannel, MusicMuted() ? 0 : MIX_MAX_VOLUME);
     if (MusicRunning()) {
         Mix_Resume(kMusicChannel);
@@ -76,6 +118,7 @@ void MixerAudioDevice::ApplyMusicState() {
 }
 
 void MixerAudioDevice::StartEffect(const ClipPtr& clip) {
+    if (!IsOpen()) return;
     CachedChunk& cached = ChunkOf(clip);
     const uint64_t now = SDL_GetTicks64();
     if (cached.startedAt && now - *cached.startedAt < kRetriggerMilliseconds) return;
@@ -83,9 +126,12 @@ void MixerAudioDevice::StartEffect(const ClipPtr& clip) {
     if (Mix_PlayChannel(-1, cached.chunk, 0) == -1) Mix_PlayChannel(Mix_GroupOldest(kEffectGroup), cached.chunk, 0);
 }
 
-void MixerAudioDevice::HaltEffects() { Mix_HaltGroup(kEffectGroup); }
+void MixerAudioDevice::HaltEffects() {
+    if (IsOpen()) Mix_HaltGroup(kEffectGroup);
+}
 
 void MixerAudioDevice::ApplyEffectsState() {
+    if (!IsOpen()) return;
     const int volume = EffectsMuted() ? 0 : MIX_MAX_VOLUME;
     ForEachEffectChannel([&](int c) {
         Mix_Volume(c, volume);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/audio/AudioDevice.h"
@@ -24,7 +25,17 @@ public:
 
     // Opens the audio subsystem and the mixer; null with the reason in `error` on failure.
     static std::unique_ptr<MixerAudioDevice> Open(std::string& error);
+    // Returns at once and opens the output on a worker thread, which may take a while
+    // (drivers are tried one by one). Until Poll finds it open the device keeps its
+    // state and plays nothing; then the music picks up from that state. A device that
+    // could not open stays silent. The caller must not start or stop SDL subsystems
+    // before the first Poll that reports the opening finished.
+    static std::unique_ptr<MixerAudioDevice> OpenInBackground();
     ~MixerAudioDevice() override;
+
+    // Main thread, once a frame: completes a background opening.
+    void Poll();
+    bool Audible() const override { return state_ != State::Failed; }
 
     MixerAudioDevice(const MixerAudioDevice&) = delete;
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
@@ -40,7 +51,11 @@ protected:
     void ApplyEffectsState() override;
 
 private:
+    enum class State : std::uint8_t { Opening, Open, Failed };
+
     MixerAudioDevice() = default;
+    static bool OpenOutput(std::string& error);
+    bool IsOpen();
 
     // Chunks point into the clip's samples, so the cache keeps each clip alive.
     struct CachedChunk {
@@ -53,6 +68,11 @@ private:
 
     std::unordered_map<const AudioClip*, CachedChunk> chunks_;
     std::atomic<uint64_t> musicBytes_{0};
+    std::atomic<State> state_{State::Open};
+    std::atomic<bool> opened_{false};  // set by the worker when it is done
+    std::string openError_;
+    std::thread opener_;
+    const AudioClip* musicChunk_ = nullptr;
 };
 
 }  // namespace engine

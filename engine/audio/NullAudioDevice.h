@@ -7,6 +7,7 @@ namespace engine {
 class NullAudioDevice final : public AudioDevice {
 public:
     double MusicPosition() const override { return 0.0; }
+    bool Audible() const override { return false; }
 
 protected:
     void StartMusic(const ClipPtr&) override {}

@@ -1,5 +1,7 @@
 #include "engine/platform/JsonLinesAnalytics.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -7,6 +9,8 @@
 #include "engine/time/Clock.h"
 
 namespace engine {
+
+using Json = nlohmann::ordered_json;
 
 void JsonLinesAnalytics::CheckAndFixDependencies() {
     check_ = std::async(std::launch::async, [path = path_] {
@@ -20,57 +24,20 @@ std::optional<std::string> JsonLinesAnalytics::PollDependencyCheck() {
     return check_.get();
 }
 
-std::string JsonLinesAnalytics::EscapeJson(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    for (unsigned char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buffer[8];
-                    std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                    out += buffer;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out;
-}
-
-std::string JsonLinesAnalytics::QuoteJson(const std::string& text) {
-    std::string quoted(1, '"');
-    quoted += EscapeJson(text);
-    quoted += '"';
-    return quoted;
-}
-
 void JsonLinesAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
     if (!enabled_) return;
-    AppendLine("{\"time\": \"" + Clock::Now().ToString() + "\", \"user_property\": \"" + EscapeJson(name) +
-               "\", \"value\": \"" + EscapeJson(value) + "\"}");
+    const Json line = {{"time", Clock::Now().ToString()}, {"user_property", name}, {"value", value}};
+    AppendLine(line.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 void JsonLinesAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
     if (!enabled_) return;
-    std::string json = "{\"time\": \"" + Clock::Now().ToString() + "\", \"name\": \"" + EscapeJson(name) +
-                       "\", \"parameters\": {";
-    for (size_t i = 0; i < parameters.size(); ++i) {
-        if (i) json += ", ";
-        json += QuoteJson(parameters[i].name);
-        json += ": ";
-        if (const auto* text = std::get_if<std::string>(&parameters[i].value)) {
-            json += QuoteJson(*text);
-        } else {
-            json += std::to_string(std::get<int>(parameters[i].value));
-        }
+    Json values = Json::object();
+    for (const AnalyticsParameter& parameter : parameters) {
+        std::visit([&](const auto& value) { values[parameter.name] = value; }, parameter.value);
     }
-    AppendLine(json + "}}");
+    const Json line = {{"time", Clock::Now().ToString()}, {"name", name}, {"parameters", std::move(values)}};
+    AppendLine(line.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 void JsonLinesAnalytics::AppendLine(const std::string& line) {

@@ -22,9 +22,6 @@ public:
     void SetUserProperty(const std::string& name, const std::string& value) override;
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
 
-    static std::string EscapeJson(const std::string& text);
-    static std::string QuoteJson(const std::string& text);
-
 private:
     void AppendLine(const std::string& line);
 

@@ -1,5 +1,7 @@
 #include "engine/render/FontCache.h"
 
+#include "engine/io/ReadFile.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -12,10 +14,7 @@ constexpr int kGlyphPadding = 1;
 constexpr int kWhiteBlock = 4;
 constexpr unsigned kPointsArePixels = 72;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string ReadFile(const std::filesystem::path& path) { return ReadWholeFile(path).value_or(std::string()); }
 
 std::uint32_t SizeKey(FontFace face, int pixelSize) {
     return static_cast<std::uint32_t>(pixelSize) * 2u + static_cast<std::uint32_t>(face);
@@ -43,19 +42,6 @@ std::optional<PixelRect> InkBounds(const SDL_Surface* surface) {
     return PixelRect{left, top, right - left + 1, bottom - top + 1};
 }
 
-void Union(std::optional<PixelRect>& into, const PixelRect& rect) {
-    if (!into) {
-        into = rect;
-        return;
-    }
-    const int right = std::max(into->x + into->w, rect.x + rect.w);
-    const int bottom = std::max(into->y + into->h, rect.y + rect.h);
-    into->x = std::min(into->x, rect.x);
-    into->y = std::min(into->y, rect.y);
-    into->w = right - into->x;
-    into->h = bottom - into->y;
-}
-
 }  // namespace
 
 FontCache::FontCache(bool rasterize) : rasterize_(rasterize) {
@@ -63,8 +49,14 @@ FontCache::FontCache(bool rasterize) : rasterize_(rasterize) {
 }
 
 FontCache::~FontCache() {
-    for (auto& [key, sized] : sizes_) TTF_CloseFont(sized->font);
+    Release();
     TTF_Quit();
+}
+
+void FontCache::Release() {
+    for (auto& [key, sized] : sizes_) TTF_CloseFont(sized->font);
+    sizes_.clear();
+    pages_.clear();
 }
 
 bool FontCache::Load(const std::filesystem::path& regular, const std::filesystem::path& bold) {
@@ -144,7 +136,7 @@ void FontCache::Store(const SDL_Surface* rendered, const PixelRect& ink, Glyph& 
             dst[x * 4 + 3] = AlphaAt(rendered, ink.x + x, ink.y + y);
         }
     }
-    Union(page.dirty, cell);
+    GrowToInclude(page.dirty, cell);
 }
 
 PixelRect FontCache::Reserve(int w, int h, int& page) {

@@ -59,6 +59,8 @@ public:
 
     std::vector<GlyphPage>& Pages() { return pages_; }
     const std::vector<GlyphPage>& Pages() const { return pages_; }
+    // Closes every sized font and drops the glyph pages; glyphs come back on next use.
+    void Release();
 
 private:
     struct SizedFont {

@@ -9,7 +9,7 @@ NullRenderer::NullRenderer(int windowWidth, int windowHeight) : Renderer(false) 
 }
 
 bool NullRenderer::LoadSprites(const std::filesystem::path& folder, float) {
-    atlas_ = SpriteAtlas::MeasureOnly(folder);
+    atlas_ = SpriteAtlas::IndexSizesOnly(folder);
     return std::filesystem::is_directory(folder);
 }
 

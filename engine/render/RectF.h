@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <optional>
 #include "engine/math/Vec2.h"
 
 namespace engine {
@@ -26,5 +28,19 @@ struct PixelRect {
 
     constexpr bool operator==(const PixelRect&) const = default;
 };
+
+// Grows `into` to the smallest rectangle covering itself and `rect` (an empty `into` becomes `rect`).
+inline void GrowToInclude(std::optional<PixelRect>& into, const PixelRect& rect) {
+    if (!into) {
+        into = rect;
+        return;
+    }
+    const int right = std::max(into->x + into->w, rect.x + rect.w);
+    const int bottom = std::max(into->y + into->h, rect.y + rect.h);
+    into->x = std::min(into->x, rect.x);
+    into->y = std::min(into->y, rect.y);
+    into->w = right - into->x;
+    into->h = bottom - into->y;
+}
 
 }  // namespace engine

@@ -67,12 +67,15 @@ RenderSystem::RenderSystem(World& world, Renderer& renderer) : world_(world), re
     };
     UiMetrics::spriteSize = [this](std::string_view name) -> std::optional<Vec2> {
         if (!renderer_.Sprites().Contains(name)) return std::nullopt;
-        return renderer_.GetSprite(renderer_.FindSprite(name)).worldSize;
+        return renderer_.SpriteSize(renderer_.FindSprite(name));
     };
     world_.AddSystem(this);
+    // What the last scene drew goes with it; the new scene's art is read as it is drawn.
+    sceneLoadedListener_ = world_.AddSceneLoadedListener([this](int) { renderer_.ReleaseDrawnArt(); });
 }
 
 RenderSystem::~RenderSystem() {
+    world_.RemoveSceneLoadedListener(sceneLoadedListener_);
     world_.RemoveSystem(this);
     UiMetrics::measureText = nullptr;
     UiMetrics::spriteSize = nullptr;

@@ -38,6 +38,7 @@ private:
     Renderer& renderer_;
     std::optional<std::filesystem::path> screenshot_;
     bool screenshotFailed_ = false;
+    uint64_t sceneLoadedListener_ = 0;
 };
 
 }  // namespace engine

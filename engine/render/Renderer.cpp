@@ -4,6 +4,11 @@
 
 namespace engine {
 
+void Renderer::ReleaseDrawnArt() {
+    atlas_.Unload();
+    typesetter_.Release();
+}
+
 bool Renderer::LoadFonts(const std::filesystem::path& regular, const std::filesystem::path& bold) {
     return typesetter_.LoadFonts(regular, bold);
 }

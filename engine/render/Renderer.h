@@ -30,13 +30,20 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Sprite art, rasterised `scale` pixels per SVG unit.
+    // Names the sprite art of a folder; each picture is rasterised `scale` pixels per
+    // SVG unit when it is first drawn.
     virtual bool LoadSprites(const std::filesystem::path& folder, float scale) = 0;
+    // See SpriteAtlas::UsePrerendered.
+    void UsePrerenderedArt(const std::filesystem::path& folder) { atlas_.UsePrerendered(folder); }
+    // Frees the pictures and glyphs drawn so far (a scene was left); they come back when drawn again.
+    virtual void ReleaseDrawnArt();
     bool LoadFonts(const std::filesystem::path& regular, const std::filesystem::path& bold);
     const SpriteAtlas& Sprites() const { return atlas_; }
     // Unknown names report once and give the placeholder.
     SpriteId FindSprite(std::string_view name) const { return atlas_.Find(name); }
     const Sprite& GetSprite(SpriteId id) const { return atlas_.Get(id); }
+    // Measures without rasterising.
+    Vec2 SpriteSize(SpriteId id) const { return atlas_.WorldSize(id); }
 
     void SetCamera(const OrthoCamera& camera) { camera_ = camera; }
     const OrthoCamera& Camera() const { return camera_; }

@@ -26,9 +26,9 @@ SDL_Color ToSdl(Color c) {
 
 // Half a texel in from the edges, so filtering never blends in the neighbouring
 // sprite of the page: tiles laid edge to edge then show no seams.
-SDL_FRect PageUv(const PixelRect& rect, const SDL_Surface* page) {
-    const float w = static_cast<float>(page->w);
-    const float h = static_cast<float>(page->h);
+SDL_FRect PageUv(const PixelRect& rect, int pageWidth, int pageHeight) {
+    const float w = static_cast<float>(pageWidth);
+    const float h = static_cast<float>(pageHeight);
     const float insetX = rect.w > 1 ? 0.5f : 0.0f;
     const float insetY = rect.h > 1 ? 0.5f : 0.0f;
     return {(rect.x + insetX) / w, (rect.y + insetY) / h, (rect.w - 2 * insetX) / w, (rect.h - 2 * insetY) / h};
@@ -78,14 +78,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : Renderer(true), sdl_(renderer
 }
 
 bool SdlRenderer::LoadSprites(const std::filesystem::path& folder, float scale) {
-    atlas_ = SpriteAtlas::Rasterize(folder, scale);
+    atlas_ = SpriteAtlas::Index(folder, scale);
     atlasTextures_.clear();
-    bool uploaded = true;
-    for (const AtlasPage& page : atlas_.Pages()) {
-        atlasTextures_.push_back(UploadSurface(sdl_, page.surface.get(), SDL_ScaleModeLinear));
-        uploaded = uploaded && atlasTextures_.back();
-    }
-    return uploaded && std::filesystem::is_directory(folder);
+    return std::filesystem::is_directory(folder);
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
@@ -204,7 +199,7 @@ void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
     ++stats_.sprites;
     const Sprite& sprite = atlas_.Get(draw.sprite);
     if (sprite.page < 0) return;
-    const SDL_Surface* page = atlas_.Pages()[static_cast<std::size_t>(sprite.page)].surface.get();
+    const AtlasPage& page = atlas_.Pages()[static_cast<std::size_t>(sprite.page)];
     const SpaceMap& map = MapFor(draw.space);
     const float width = sprite.worldSize.x * draw.scale.x * (draw.flipX ? -1.0f : 1.0f);
     const float height = sprite.worldSize.y * draw.scale.y;
@@ -218,8 +213,8 @@ void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
 
     SDL_FPoint art[4];
     SDL_FPoint silhouette[4];
-    QuadUv(PageUv(sprite.pixels, page), art);
-    QuadUv(PageUv(sprite.silhouette, page), silhouette);
+    QuadUv(PageUv(sprite.pixels, page.width, page.height), art);
+    QuadUv(PageUv(sprite.silhouette, page.width, page.height), silhouette);
     const TextureRef texture{TextureSource::Atlas, static_cast<std::uint16_t>(sprite.page)};
     const int clip = ClipIndex(draw.clip);
     BeginItem();
@@ -252,7 +247,8 @@ void SdlRenderer::DrawImage(const ImageDraw& draw) {
     SDL_FRect uv{0.0f, 0.0f, 0.0f, 0.0f};
     TextureRef texture{TextureSource::AnyWhite, 0};
     if (!solid) {
-        uv = PageUv(sprite.pixels, atlas_.Pages()[static_cast<std::size_t>(sprite.page)].surface.get());
+        const AtlasPage& page = atlas_.Pages()[static_cast<std::size_t>(sprite.page)];
+        uv = PageUv(sprite.pixels, page.width, page.height);
         texture = {TextureSource::Atlas, static_cast<std::uint16_t>(sprite.page)};
     }
     // Rotation turns about the pivot: the mesh is placed so the pivot sits there.
@@ -323,10 +319,21 @@ void SdlRenderer::DrawText(const TextDraw& draw) {
     FinishItem(draw.sort, DrawKind::Text, clip);
 }
 
-void SdlRenderer::SyncGlyphTextures() {
-    auto& pages = typesetter_.Fonts().Pages();
+// Copies what the atlas placed since the last frame into its page textures, and
+// what changed in each glyph page (a new glyph page uploads whole).
+void SdlRenderer::SyncTextures() {
+    auto& pages = atlas_.Pages();
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        GlyphPage& page = pages[i];
+        if (i >= atlasTextures_.size()) atlasTextures_.push_back(CreatePageTexture(pages[i].width, pages[i].height));
+        for (const AtlasUpload& upload : pages[i].uploads) {
+            const SDL_Rect rect{upload.rect.x, upload.rect.y, upload.rect.w, upload.rect.h};
+            SDL_UpdateTexture(atlasTextures_[i].get(), &rect, upload.pixels->pixels, upload.pixels->pitch);
+        }
+        pages[i].uploads.clear();
+    }
+    auto& glyphs = typesetter_.Fonts().Pages();
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        GlyphPage& page = glyphs[i];
         if (i >= glyphTextures_.size()) {
             glyphTextures_.push_back(UploadSurface(sdl_, page.surface.get(), SDL_ScaleModeNearest));
             page.dirty.reset();
@@ -341,11 +348,29 @@ void SdlRenderer::SyncGlyphTextures() {
     }
 }
 
+// Texels outside the placed cells are never sampled, so the page starts uncleared.
+TexturePtr SdlRenderer::CreatePageTexture(int width, int height) const {
+    TexturePtr texture(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!texture) {
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "Atlas page %dx%d cannot be made: %s", width, height, SDL_GetError());
+        return texture;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+void SdlRenderer::ReleaseDrawnArt() {
+    Renderer::ReleaseDrawnArt();
+    atlasTextures_.clear();
+    glyphTextures_.clear();
+}
+
 SdlRenderer::ResolvedTexture SdlRenderer::Resolve(TextureRef texture, const ResolvedTexture& current) const {
     switch (texture.source) {
         case TextureSource::Atlas: {
             const AtlasPage& page = atlas_.Pages()[texture.page];
-            return {atlasTextures_[texture.page].get(), WhiteUv(page.white, page.surface->w, page.surface->h)};
+            return {atlasTextures_[texture.page].get(), WhiteUv(page.white, page.width, page.height)};
         }
         case TextureSource::Glyphs: {
             const GlyphPage& page = typesetter_.Fonts().Pages()[texture.page];
@@ -462,7 +487,7 @@ void SdlRenderer::PaintSoftware(const Batch& batch) {
 }
 
 void SdlRenderer::EndFrame() {
-    SyncGlyphTextures();
+    SyncTextures();
     queue_.Sort();
     BuildBatches();
     Paint();

@@ -29,6 +29,7 @@ public:
     explicit SdlRenderer(SDL_Renderer* renderer);
 
     bool LoadSprites(const std::filesystem::path& folder, float scale) override;
+    void ReleaseDrawnArt() override;
     void BeginFrame(Color clear) override;
     void DrawSprite(const SpriteDraw& sprite) override;
     void DrawImage(const ImageDraw& image) override;
@@ -90,7 +91,8 @@ private:
 
     void EmitTextGlyphs(const TextLayout& layout, Vec2 blockTopLeft, float boxWidth, HAlign align, Vec2 shift,
                         Color base, const Color* uniform);
-    void SyncGlyphTextures();
+    void SyncTextures();
+    TexturePtr CreatePageTexture(int width, int height) const;
     ResolvedTexture Resolve(TextureRef texture, const ResolvedTexture& current) const;
     void BuildBatches();
     void Paint();

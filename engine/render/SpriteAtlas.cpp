@@ -8,6 +8,8 @@
 #include <iterator>
 #include <optional>
 
+#include "engine/io/ReadFile.h"
+#include "engine/render/SvgImage.h"
 #include "engine/render/SvgSize.h"
 
 namespace engine {
@@ -43,51 +45,7 @@ std::vector<SvgFile> FindSvgFiles(const std::filesystem::path& folder) {
     return files;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-SurfacePtr ToRgba(SDL_Surface* surface) {
-    if (!surface) return nullptr;
-    SurfacePtr converted(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-    SDL_FreeSurface(surface);
-    return converted;
-}
-
-SurfacePtr RasterizeSvg(const std::string& text, int width, int height) {
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
-    return ToRgba(surface);
-}
-
-int ScaledPixels(float length, float scale) {
-    return std::max(1, static_cast<int>(std::ceil(length * scale - 1e-3f)));
-}
-
-struct LoadedSvg {
-    SurfacePtr image;
-    Vec2 size;
-};
-
-LoadedSvg LoadSvg(const std::string& text, float scale) {
-    if (const auto size = ReadSvgSize(text)) {
-        return {RasterizeSvg(text, ScaledPixels(size->x, scale), ScaledPixels(size->y, scale)), *size};
-    }
-    SurfacePtr natural = RasterizeSvg(text, 0, 0);
-    if (!natural) return {};
-    const Vec2 size{static_cast<float>(natural->w), static_cast<float>(natural->h)};
-    if (scale == 1.0f) return {std::move(natural), size};
-    return {RasterizeSvg(text, ScaledPixels(size.x, scale), ScaledPixels(size.y, scale)), size};
-}
-
-std::optional<Vec2> MeasureSvg(const std::string& text) {
-    if (const auto size = ReadSvgSize(text)) return size;
-    SurfacePtr natural = RasterizeSvg(text, 0, 0);
-    if (!natural) return std::nullopt;
-    return Vec2{static_cast<float>(natural->w), static_cast<float>(natural->h)};
-}
+std::string ReadFile(const std::filesystem::path& path) { return ReadWholeFile(path).value_or(std::string()); }
 
 // Magenta and black squares: impossible to mistake for real art.
 SurfacePtr PlaceholderImage(float scale) {
@@ -105,10 +63,10 @@ SurfacePtr PlaceholderImage(float scale) {
     return image;
 }
 
-void CopySilhouette(const SDL_Surface* image, SDL_Surface* page, const PixelRect& to) {
+void CopySilhouette(const SDL_Surface* image, SDL_Surface* cell, int left, int top) {
     for (int y = 0; y < image->h; ++y) {
         const auto* src = static_cast<const Uint8*>(image->pixels) + y * image->pitch;
-        auto* dst = static_cast<Uint8*>(page->pixels) + (to.y + y) * page->pitch + to.x * 4;
+        auto* dst = static_cast<Uint8*>(cell->pixels) + (top + y) * cell->pitch + left * 4;
         for (int x = 0; x < image->w; ++x) {
             dst[x * 4 + 0] = 255;
             dst[x * 4 + 1] = 255;
@@ -118,75 +76,105 @@ void CopySilhouette(const SDL_Surface* image, SDL_Surface* page, const PixelRect
     }
 }
 
+SurfacePtr BlankSurface(int w, int h) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
+    return surface;
+}
+
 }  // namespace
 
-struct SpriteAtlas::Source {
-    std::uint32_t sprite;
-    SurfacePtr image;
-};
-
 SpriteAtlas::SpriteAtlas() {
-    AddSprite("<placeholder>", Vec2{kPlaceholderSvgSize, kPlaceholderSvgSize} * 0.5f);
+    AddSprite("<placeholder>", {});
+    sprites_[0].worldSize = Vec2{kPlaceholderSvgSize, kPlaceholderSvgSize} * 0.5f;
+    entries_[0].stage = Stage::Measured;
 }
 
-SpriteAtlas SpriteAtlas::Rasterize(const std::filesystem::path& folder, float scale, int pageSize) {
-    SpriteAtlas atlas;
+SpriteAtlas SpriteAtlas::Index(const std::filesystem::path& folder, float scale, int pageSize) {
+    SpriteAtlas atlas = IndexSizesOnly(folder);
     atlas.scale_ = scale;
-    std::vector<Source> sources;
-    sources.push_back({kPlaceholder.value, PlaceholderImage(scale)});
-    for (const auto& file : FindSvgFiles(folder)) {
-        LoadedSvg svg = LoadSvg(ReadFile(file.path), scale);
-        if (!svg.image) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sprite %s cannot be loaded: %s",
-                         file.name.c_str(), IMG_GetError());
-            continue;
-        }
-        sources.push_back({static_cast<std::uint32_t>(atlas.sprites_.size()), std::move(svg.image)});
-        atlas.AddSprite(file.name, svg.size * 0.5f);
-    }
-    atlas.Pack(sources, pageSize);
+    atlas.pageSize_ = pageSize;
+    atlas.rasterizes_ = true;
     return atlas;
 }
 
-SpriteAtlas SpriteAtlas::MeasureOnly(const std::filesystem::path& folder) {
+SpriteAtlas SpriteAtlas::IndexSizesOnly(const std::filesystem::path& folder) {
     SpriteAtlas atlas;
-    for (const auto& file : FindSvgFiles(folder)) {
-        const auto size = MeasureSvg(ReadFile(file.path));
-        if (!size) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sprite %s cannot be read", file.name.c_str());
-            continue;
-        }
-        atlas.AddSprite(file.name, *size * 0.5f);
-    }
+    for (auto& file : FindSvgFiles(folder)) atlas.AddSprite(file.name, std::move(file.path));
     return atlas;
 }
 
-void SpriteAtlas::AddSprite(const std::string& name, Vec2 worldSize) {
+void SpriteAtlas::AddSprite(const std::string& name, std::filesystem::path path) {
     byName_.emplace(name, static_cast<std::uint32_t>(sprites_.size()));
-    Sprite& sprite = sprites_.emplace_back();
-    sprite.name = name;
-    sprite.worldSize = worldSize;
+    sprites_.emplace_back().name = name;
+    entries_.push_back({std::move(path)});
 }
 
-void SpriteAtlas::Pack(std::vector<Source>& sources, int pageSize) {
-    std::sort(sources.begin(), sources.end(), [](const Source& a, const Source& b) {
-        return a.image->h != b.image->h ? a.image->h > b.image->h : a.image->w > b.image->w;
-    });
-    for (Source& source : sources) {
-        SDL_Surface* image = source.image.get();
-        Sprite& sprite = sprites_[source.sprite];
-        const PixelRect cell = Reserve(image->w * 2 + kPadding * 3, image->h + kPadding * 2, pageSize, sprite.page);
-        sprite.pixels = {cell.x + kPadding, cell.y + kPadding, image->w, image->h};
-        sprite.silhouette = {sprite.pixels.x + image->w + kPadding, sprite.pixels.y, image->w, image->h};
-        SDL_Surface* page = pages_[static_cast<std::size_t>(sprite.page)].surface.get();
-        SDL_SetSurfaceBlendMode(image, SDL_BLENDMODE_NONE);
-        SDL_Rect to{sprite.pixels.x, sprite.pixels.y, image->w, image->h};
-        SDL_BlitSurface(image, nullptr, page, &to);
-        CopySilhouette(image, page, sprite.silhouette);
+void SpriteAtlas::MarkBroken(std::uint32_t id, const char* problem) const {
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sprite %s cannot be loaded (%s); drawing a placeholder",
+                 sprites_[id].name.c_str(), problem);
+    entries_[id].stage = Stage::Broken;
+    sprites_[id].worldSize = sprites_[kPlaceholder.value].worldSize;
+}
+
+void SpriteAtlas::Measure(std::uint32_t id) const {
+    const std::string text = ReadFile(entries_[id].path);
+    const auto size = text.empty() ? std::nullopt : MeasureSvg(text);
+    if (!size) return MarkBroken(id, text.empty() ? "empty or unreadable file" : IMG_GetError());
+    sprites_[id].worldSize = *size * 0.5f;
+    entries_[id].stage = Stage::Measured;
+}
+
+void SpriteAtlas::Rasterize(std::uint32_t id) const {
+    SurfacePtr image;
+    if (id == kPlaceholder.value) {
+        image = PlaceholderImage(scale_);
+    } else {
+        const std::string text = ReadFile(entries_[id].path);
+        if (text.empty()) return MarkBroken(id, "empty or unreadable file");
+        image = Prerendered(id, text);
+        if (!image) {
+            LoadedSvg svg = LoadSvg(text, scale_);
+            if (!svg.image) return MarkBroken(id, IMG_GetError());
+            sprites_[id].worldSize = svg.size * 0.5f;
+            image = std::move(svg.image);
+        }
     }
+    Place(sprites_[id], image.get());
+    entries_[id].stage = Stage::Rasterized;
 }
 
-PixelRect SpriteAtlas::Reserve(int w, int h, int pageSize, int& page) {
+void SpriteAtlas::UsePrerendered(std::filesystem::path folder) {
+    if (scale_ == 1.0f) prerendered_ = std::move(folder);
+}
+
+SurfacePtr SpriteAtlas::Prerendered(std::uint32_t id, const std::string& svgText) const {
+    if (prerendered_.empty()) return nullptr;
+    const auto size = ReadSvgSize(svgText);
+    const std::filesystem::path png = prerendered_ / (sprites_[id].name + ".png");
+    std::error_code error;
+    const auto pngTime = std::filesystem::last_write_time(png, error);
+    if (!size || error || pngTime < std::filesystem::last_write_time(entries_[id].path, error) || error) return nullptr;
+    SurfacePtr image = LoadPng(png);
+    if (!image || image->w != ScaledPixels(size->x, scale_) || image->h != ScaledPixels(size->y, scale_)) return nullptr;
+    sprites_[id].worldSize = *size * 0.5f;
+    return image;
+}
+
+// The cell holds the picture and its silhouette side by side, each inside a clear margin.
+void SpriteAtlas::Place(Sprite& sprite, SDL_Surface* image) const {
+    const PixelRect cell = Reserve(image->w * 2 + kPadding * 3, image->h + kPadding * 2, sprite.page);
+    sprite.pixels = {cell.x + kPadding, cell.y + kPadding, image->w, image->h};
+    sprite.silhouette = {sprite.pixels.x + image->w + kPadding, sprite.pixels.y, image->w, image->h};
+    SurfacePtr pixels = BlankSurface(cell.w, cell.h);
+    SDL_SetSurfaceBlendMode(image, SDL_BLENDMODE_NONE);
+    SDL_Rect to{kPadding, kPadding, image->w, image->h};
+    SDL_BlitSurface(image, nullptr, pixels.get(), &to);
+    CopySilhouette(image, pixels.get(), kPadding * 2 + image->w, kPadding);
+    pages_[static_cast<std::size_t>(sprite.page)].uploads.push_back({cell, std::move(pixels)});
+}
+
+PixelRect SpriteAtlas::Reserve(int w, int h, int& page) const {
     for (std::size_t i = 0; i < packers_.size(); ++i) {
         if (const auto rect = packers_[i].Insert(w, h)) {
             page = static_cast<int>(i);
@@ -195,18 +183,26 @@ PixelRect SpriteAtlas::Reserve(int w, int h, int pageSize, int& page) {
     }
     // A picture larger than a page gets a page of its own size.
     const int margin = kWhiteBlock * 2;
-    const int width = std::max(pageSize, w + margin);
-    const int height = std::max(pageSize, h + margin);
-    AtlasPage newPage{SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)), {}};
-    SkylinePacker packer(width, height);
+    AtlasPage& fresh = pages_.emplace_back();
+    fresh.width = std::max(pageSize_, w + margin);
+    fresh.height = std::max(pageSize_, h + margin);
+    SkylinePacker& packer = packers_.emplace_back(fresh.width, fresh.height);
     const PixelRect block = *packer.Insert(kWhiteBlock, kWhiteBlock);
-    SDL_Rect whiteRect{block.x, block.y, block.w, block.h};
-    SDL_FillRect(newPage.surface.get(), &whiteRect, SDL_MapRGBA(newPage.surface->format, 255, 255, 255, 255));
-    newPage.white = {block.x + 1, block.y + 1, kWhiteBlock - 2, kWhiteBlock - 2};
-    pages_.push_back(std::move(newPage));
-    packers_.push_back(std::move(packer));
+    SurfacePtr white = BlankSurface(block.w, block.h);
+    SDL_FillRect(white.get(), nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+    fresh.uploads.push_back({block, std::move(white)});
+    fresh.white = {block.x + 1, block.y + 1, kWhiteBlock - 2, kWhiteBlock - 2};
     page = static_cast<int>(pages_.size() - 1);
-    return *packers_.back().Insert(w, h);
+    return *packer.Insert(w, h);
+}
+
+void SpriteAtlas::Unload() {
+    pages_.clear();
+    packers_.clear();
+    for (std::size_t id = 0; id < sprites_.size(); ++id) {
+        sprites_[id].page = -1;
+        if (entries_[id].stage == Stage::Rasterized) entries_[id].stage = Stage::Measured;
+    }
 }
 
 SpriteId SpriteAtlas::Find(std::string_view name) const {
@@ -221,7 +217,21 @@ SpriteId SpriteAtlas::Find(std::string_view name) const {
 bool SpriteAtlas::Contains(std::string_view name) const { return byName_.contains(name); }
 
 const Sprite& SpriteAtlas::Get(SpriteId id) const {
-    return id.value < sprites_.size() ? sprites_[id.value] : sprites_[kPlaceholder.value];
+    std::uint32_t index = id.value < sprites_.size() ? id.value : kPlaceholder.value;
+    if (!rasterizes_) {
+        if (entries_[index].stage == Stage::Named) Measure(index);
+        return sprites_[index];
+    }
+    if (entries_[index].stage != Stage::Rasterized && entries_[index].stage != Stage::Broken) Rasterize(index);
+    if (entries_[index].stage == Stage::Broken) index = kPlaceholder.value;
+    if (entries_[index].stage != Stage::Rasterized) Rasterize(index);
+    return sprites_[index];
+}
+
+Vec2 SpriteAtlas::WorldSize(SpriteId id) const {
+    const std::uint32_t index = id.value < sprites_.size() ? id.value : kPlaceholder.value;
+    if (entries_[index].stage == Stage::Named) Measure(index);
+    return sprites_[index].worldSize;
 }
 
 }  // namespace engine

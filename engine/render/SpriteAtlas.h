@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,49 +29,82 @@ struct SpriteId {
 struct Sprite {
     std::string name;
     Vec2 worldSize;          // the art is drawn at 2x: half the SVG size
-    int page = -1;           // -1 when only sizes were loaded
+    int page = -1;           // -1 until the picture is rasterised (never in a sizes-only atlas)
     PixelRect pixels;        // the colour image in its page
     PixelRect silhouette;    // white copy keeping only alpha, same page
 };
 
-struct AtlasPage {
-    SurfacePtr surface;      // RGBA32
-    PixelRect white;         // opaque white texels for untextured quads
+// Pixels for a rectangle of a page, waiting for the renderer to copy them into the
+// page's texture. The atlas keeps no picture of its pages, only these until taken.
+struct AtlasUpload {
+    PixelRect rect;
+    SurfacePtr pixels;       // RGBA32, rect-sized
 };
 
-// Sprites rasterised from a folder of SVG files and packed into a few pages.
-// Id 0 is a checkered placeholder that every unknown name resolves to.
+struct AtlasPage {
+    int width = 0;
+    int height = 0;
+    PixelRect white;         // opaque white texels for untextured quads
+    std::vector<AtlasUpload> uploads;
+};
+
+// The SVG files of a folder, named at start and read only when a sprite is first
+// asked for: its size when measured, its pixels when drawn. Pictures are packed
+// into pages as they arrive; Unload drops the pages (a scene change) and keeps the
+// names and sizes, so ids stay valid and pictures come back when drawn again.
+// Id 0 is a checkered placeholder that every unknown or unreadable name resolves to.
+//
+// Single-threaded: Get and WorldSize fill the atlas on the calling thread.
 class SpriteAtlas {
 public:
     static constexpr SpriteId kPlaceholder{0};
-    static constexpr int kDefaultPageSize = 2048;
+    static constexpr int kDefaultPageSize = 1024;
 
     SpriteAtlas();
-    static SpriteAtlas Rasterize(const std::filesystem::path& folder, float scale,
-                                 int pageSize = kDefaultPageSize);
+    static SpriteAtlas Index(const std::filesystem::path& folder, float scale, int pageSize = kDefaultPageSize);
     // Sizes only, for runs without a screen.
-    static SpriteAtlas MeasureOnly(const std::filesystem::path& folder);
+    static SpriteAtlas IndexSizesOnly(const std::filesystem::path& folder);
 
     // Unknown names report one error each and give the placeholder.
     SpriteId Find(std::string_view name) const;
     bool Contains(std::string_view name) const;
+    // Rasterises the sprite on first use (measures it in a sizes-only atlas).
     const Sprite& Get(SpriteId id) const;
+    Vec2 WorldSize(SpriteId id) const;
     std::size_t Count() const { return sprites_.size(); }
     const std::vector<AtlasPage>& Pages() const { return pages_; }
+    std::vector<AtlasPage>& Pages() { return pages_; }
     float Scale() const { return scale_; }
+    void Unload();
+    // Pictures the build rendered at 1 pixel per SVG unit, as "<name>.png"; used at
+    // that scale when they are at least as new as their SVG.
+    void UsePrerendered(std::filesystem::path folder);
 
 private:
-    struct Source;
-    void AddSprite(const std::string& name, Vec2 worldSize);
-    void Pack(std::vector<Source>& sources, int pageSize);
-    PixelRect Reserve(int w, int h, int pageSize, int& page);
+    enum class Stage : std::uint8_t { Named, Measured, Rasterized, Broken };
+    struct Entry {
+        std::filesystem::path path;
+        Stage stage = Stage::Named;
+    };
 
-    std::vector<Sprite> sprites_;
-    std::vector<AtlasPage> pages_;
-    std::vector<SkylinePacker> packers_;
+    void AddSprite(const std::string& name, std::filesystem::path path);
+    void Measure(std::uint32_t id) const;
+    void Rasterize(std::uint32_t id) const;
+    SurfacePtr Prerendered(std::uint32_t id, const std::string& svgText) const;
+    void Place(Sprite& sprite, SDL_Surface* image) const;
+    PixelRect Reserve(int w, int h, int& page) const;
+    void MarkBroken(std::uint32_t id, const char* problem) const;
+
+    mutable std::vector<Sprite> sprites_;
+    mutable std::vector<Entry> entries_;
+    mutable std::vector<AtlasPage> pages_;
+    mutable std::vector<SkylinePacker> packers_;
     std::unordered_map<std::string, std::uint32_t, StringHash, std::equal_to<>> byName_;
     mutable std::unordered_set<std::string, StringHash, std::equal_to<>> reportedMissing_;
     float scale_ = 1.0f;
+    std::filesystem::path prerendered_;
+    int pageSize_ = kDefaultPageSize;
+    bool rasterizes_ = false;
 };
 
 }  // namespace engine

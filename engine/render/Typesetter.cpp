@@ -53,6 +53,11 @@ void Typesetter::NextFrame() {
     std::erase_if(layouts_, [&](const auto& entry) { return entry.second.lastUsedFrame + kLayoutLifetimeFrames < frame_; });
 }
 
+void Typesetter::Release() {
+    layouts_.clear();
+    fonts_.Release();
+}
+
 TextLayout Typesetter::Build(const Key& key) {
     TextLayout layout;
     if (!fonts_.IsLoaded()) return layout;

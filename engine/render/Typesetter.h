@@ -55,6 +55,8 @@ public:
     const TextLayout& Layout(std::string_view text, const TextStyle& style, int pixelSize, float wrapWidth);
     // Forgets layouts that went unused for a while.
     void NextFrame();
+    // Forgets every layout and glyph (a scene was left).
+    void Release();
     FontCache& Fonts() { return fonts_; }
     const FontCache& Fonts() const { return fonts_; }
     std::size_t CachedLayouts() const { return layouts_.size(); }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <string>
@@ -42,13 +43,16 @@ TEST(BattleAutoplayTest, AHeadlessBattleRunsByItselfAndReportsItsState) {
                                 " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_EQ(WEXITSTATUS(status), 0);
-    const std::string json = ReadFileBytes(report);
-    for (const char* key : {"\"minute\": 0", "\"second\": ", "\"level\": ", "\"kills\": ", "\"hero_hp\": ",
-                            "\"enemies_alive\": ", "\"coin\": 0", "\"outcome\": \"running\"", "\"frames\": 2400",
-                            "\"frame_ms_p50\": ", "\"frame_ms_p99\": "}) {
-        EXPECT_NE(json.find(key), std::string::npos) << key << " in " << json;
+    const auto json = nlohmann::json::parse(ReadFileBytes(report));
+    for (const char* key : {"minute", "second", "level", "kills", "hero_hp", "enemies_alive", "coin", "outcome",
+                            "frames", "frame_ms_p50", "frame_ms_p99"}) {
+        EXPECT_TRUE(json.contains(key)) << key << " in " << json;
     }
-    EXPECT_EQ(json.find("\"kills\": 0,"), std::string::npos) << "the autopilot fights: " << json;
+    EXPECT_EQ(json["minute"], 0);
+    EXPECT_EQ(json["coin"], 0);
+    EXPECT_EQ(json["outcome"], "running");
+    EXPECT_EQ(json["frames"], 2400);
+    EXPECT_GT(json["kills"], 0) << "the autopilot fights: " << json;
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
@@ -83,9 +86,13 @@ TEST_F(LaunchTest, ScriptPagesThroughTheTitleIntoTheLobby) {
                    "press Lobby/SafeArea/Settings\nframes 5\ndump " + (dir / "tree.json") + "\n");
     const Launch launch = Run("--script " + (dir / "play.txt") + " " + SaveArgs());
     ASSERT_EQ(launch.exitCode, 0) << launch.errors;
-    const std::string tree = ReadFileBytes(dir / "tree.json");
-    EXPECT_NE(tree.find("\"scene\": 1"), std::string::npos);
-    EXPECT_NE(tree.find("{\"path\": \"Popups/Setting/Window/Bgm\", \"active\": true"), std::string::npos) << tree;
+    const auto tree = nlohmann::json::parse(ReadFileBytes(dir / "tree.json"));
+    EXPECT_EQ(tree["scene"], 1);
+    const auto& objects = tree["objects"];
+    const auto bgm = std::find_if(objects.begin(), objects.end(),
+                                  [](const auto& o) { return o["path"] == "Popups/Setting/Window/Bgm"; });
+    ASSERT_NE(bgm, objects.end()) << tree;
+    EXPECT_EQ((*bgm)["active"], true);
 }
 
 TEST_F(LaunchTest, ScriptStopsAtAMissingButtonOrAnUnknownCommand) {

@@ -7,6 +7,8 @@
 #include "core/Global.h"
 #include "engine/core/World.h"
 #include "engine/platform/JsonLinesAnalytics.h"
+
+#include <nlohmann/json.hpp>
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -112,10 +114,11 @@ TEST(JsonLinesAnalyticsTest, AppendsOneEscapedJsonLinePerEvent) {
     service.SetCollectionEnabled(true);
     service.LogEvent("Clear_Guide_Quest_3", {{"Guide Quest Clear", 3}, {"note", std::string("a \"b\"\n")}});
     const std::string text = ReadFileBytes(dir / "analytics.jsonl");
-    EXPECT_NE(text.find("\"name\": \"Clear_Guide_Quest_3\""), std::string::npos) << text;
-    EXPECT_NE(text.find("\"Guide Quest Clear\": 3"), std::string::npos) << text;
-    EXPECT_NE(text.find("\"note\": \"a \\\"b\\\"\\n\""), std::string::npos) << text;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+    const auto line = nlohmann::json::parse(text);
+    EXPECT_EQ(line["name"], "Clear_Guide_Quest_3");
+    EXPECT_EQ(line["parameters"]["Guide Quest Clear"], 3);
+    EXPECT_EQ(line["parameters"]["note"], "a \"b\"\n");
 }
 
 TEST(JsonLinesAnalyticsTest, UnwritableFileFailsTheDependencyCheck) {

@@ -79,13 +79,18 @@ TEST_F(SoundManagerTest, PauseAndReplayHoldAndResumeTheSameTrack) {
     EXPECT_EQ(device.musicStarts, 1);
 }
 
-TEST(SoundManagerInGame, LoadsEveryClipPlaysTheTitleThenTheLobbyAndAppliesStoredMutes) {
+TEST(SoundManagerInGame, MakesClipsAsTheyPlayKeepsOnlyTheSceneMusicAndAppliesStoredMutes) {
+    RecordingAudioDevice device;
+    engine::Services::audio = &device;
     GameHarness harness;
     ASSERT_TRUE(harness.Launch()) << harness.error;
     SoundManager* sound = SoundManager::Instance();
-    for (const auto& clip : sound->bgClips) EXPECT_TRUE(clip);
     ASSERT_EQ(sound->sfxClips.size(), size_t(SoundManager::kEffectCount));
-    for (const auto& clip : sound->sfxClips) EXPECT_TRUE(clip);
+    EXPECT_TRUE(sound->bgClips[0]);
+    EXPECT_FALSE(sound->bgClips[1]);
+    EXPECT_FALSE(sound->sfxClips[7]);
+    sound->PlaySFX(7);
+    EXPECT_TRUE(sound->sfxClips[7]);
     EXPECT_EQ(sound->BGAudio->Music(), sound->bgClips[0].get());
     harness.Frames(10);
     EXPECT_FALSE(sound->BGAudio->MusicMuted());
@@ -97,8 +102,20 @@ TEST(SoundManagerInGame, LoadsEveryClipPlaysTheTitleThenTheLobbyAndAppliesStored
     ASSERT_TRUE(LaunchIntoLobby(harness));
     sound = SoundManager::Instance();
     EXPECT_EQ(sound->BGAudio->Music(), sound->bgClips[1].get());
+    EXPECT_FALSE(sound->bgClips[0]);
     EXPECT_TRUE(sound->BGAudio->MusicMuted());
     EXPECT_TRUE(sound->SFXAudio->EffectsMuted());
+    harness.Shutdown();
+    engine::Services::audio = nullptr;
+}
+
+TEST(SoundManagerInGame, ASilentRunMakesNoClips) {
+    GameHarness harness;
+    ASSERT_TRUE(LaunchIntoLobby(harness));
+    SoundManager* sound = SoundManager::Instance();
+    sound->PlaySFX(7);
+    for (const auto& clip : sound->bgClips) EXPECT_FALSE(clip);
+    for (const auto& clip : sound->sfxClips) EXPECT_FALSE(clip);
 }
 
 }  // namespace

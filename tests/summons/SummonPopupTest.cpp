@@ -178,3 +178,24 @@ TEST(DrawBoxText, ListsStatsOfAtLeastATenth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SpecificDrawTest, OpensTheBoxFromAnyWindowAndEndsOnOk) {
+    GameHarness harness;
+    ASSERT_TRUE(LaunchIntoLobby(harness));
+    DrawBox* box = harness.world->FindObjectOfType<DrawBox>(true);
+    ASSERT_NE(box, nullptr);
+    const int jewels = BoxManager::Instance()->GetGoods()->Jewel;
+    box->SpecificDrawPet(5);
+    harness.Frames(240);
+    EXPECT_NE(harness.world->FindByPath("Popups/Summon/Popup/DrawBox/Reveal/Single"), nullptr);
+    EXPECT_NE(harness.world->FindByPath("Popups/Summon/Popup/DrawBox/OK"), nullptr);
+    EXPECT_EQ(harness.world->FindByPath("Popups/Summon/Popup/DrawBox/AgainSet"), nullptr);
+    EXPECT_EQ(BoxManager::Instance()->GetPetListType(1).front().Grade, 5);
+    box->SpecificDraw(3, 4);
+    EXPECT_EQ(BoxManager::Instance()->GetItemWithInvenID(0)->Level, 4);
+    EXPECT_EQ(BoxManager::Instance()->GetGoods()->Jewel, jewels);
+}
+
+}  // namespace

@@ -63,5 +63,29 @@ if os.path.isdir(os.path.join(ART, "pets")):
         if not os.path.exists(os.path.join(ART, "pets", "pet_%d.svg" % i)):
             bad += 1
             print("pets/pet_%d.svg: missing" % i)
+# every skill row has its icon, every active skill its object in both looks (read from the game data)
+GAMEDATA = os.path.join(os.path.dirname(ART), "gamedata.sql")
+SKILL_ROW = re.compile(r"^\s*\((\d+), '(\w+)', (\d+), (\d+),", re.M)
+SECOND_SHOTS = ["Spirit"]  # skills whose object shoots a second kind of object
+EXTRA = (["skills/%s" % n for n in ("AuraSword", "fx_burn", "fx_frozen", "fx_slow", "fx_stun", "fx_blackhole",
+                                     "card_hp", "card_coin")]
+         + ["lootbox/%s%s" % (t, o) for t in ("WoodenBox", "IronBox", "GoldenBox", "CrystalBox") for o in ("", "_open")]
+         + ["lootbox/icon_hp", "lootbox/ray"]
+         + ["ui/dock_%s" % n for n in ("inventory", "summon", "pet", "shop", "pass", "skill")])
+needed = list(EXTRA)
+if os.path.exists(GAMEDATA):
+    sql = open(GAMEDATA, encoding="utf-8").read()
+    table = sql[sql.index("INSERT INTO Skills"):]
+    table = table[:table.index(";")]
+    for idx, name, _prop, kind in SKILL_ROW.findall(table):
+        needed.append("skills/icon_%s" % idx)
+        if kind == "0":
+            needed += ["skills/%s" % name, "skills/%sEvo" % name]
+    for name in SECOND_SHOTS:
+        needed += ["skills/%sProjectile" % name, "skills/%sProjectileEvo" % name]
+for key in needed:
+    if not os.path.exists(os.path.join(ART, key + ".svg")):
+        bad += 1
+        print("%s.svg: missing" % key)
 print("%d files checked, %d with problems" % (count, bad))
 sys.exit(1 if bad else 0)

@@ -574,6 +574,95 @@ def ad_card():
     a.save("ui/ad_card.svg")
 
 
+def docks():
+    """lobby window buttons, drawn like the icon_* set"""
+    # inventory: a backpack
+    a = Art(64, 64, note="dock icon 32x32 units: inventory backpack")
+    a.path("M22 16Q22 6 32 6Q42 6 42 16", s=OUT, w=7)
+    a.path("M22 16Q22 6 32 6Q42 6 42 16", s="#8a5a36", w=3.4)
+    a.path(rrect_path(12, 14, 40, 44, 10), f=a.mat("leather"), w=2.6)
+    a.path(rrect_path(4, 30, 10, 20, 4), f=a.mat("darkleather"), w=2)
+    a.path(rrect_path(50, 30, 10, 20, 4), f=a.mat("darkleather"), w=2)
+    a.path(rrect_path(19, 38, 26, 16, 4), f=a.mat("darkleather"), w=2)
+    a.path("M12 30Q12 14 32 14Q52 14 52 30V34Q32 40 12 34Z", f=a.mat("fur_brown"), w=2.4)
+    a.path("M32 36V44", s=OUT, w=5)
+    a.path("M32 36V44", s="#8a5a36", w=2.4)
+    a.rect(27.5, 40, 9, 8, rx=1.6, f=a.mat("gold"), w=1.8)
+    a.path("M17 24Q20 17 30 16", s="#ffffff", w=2.2, op=0.6)
+    a.save("ui/dock_inventory.svg")
+    # summon: a magic portal with a crystal
+    a = Art(64, 64, note="dock icon 32x32 units: summoning portal")
+    a.circ(32, 34, 27, f=a.mat("stone"), w=2.6)
+    a.circ(32, 34, 19, f=a.rad("portal", [(0, "#ffffff"), (0.25, "#dcb4ff"), (0.7, "#6f55aa"), (1, "#271d4a")]),
+           w=2)
+    for i in range(3):
+        st = math.radians(i * 120)
+        p = [(32 + 17 * (1 - k / 6.0) * math.cos(st + k * 0.45), 34 + 17 * (1 - k / 6.0) * math.sin(st + k * 0.45))
+             for k in range(7)]
+        a.pline(p, s="#fff8ec", w=1.8, op=0.8)
+    for x, y in ring_pts(32, 34, 23, 8, -90):
+        a.circ(x, y, 1.7, f="#8fe0ff", s=None)
+    a.poly([(32, 14), (39, 28), (32, 44), (25, 28)], f=a.mat("pink"), w=2)
+    a.path("M32 14V44M25 28H39", s="#c2408a", w=1.1)
+    a.poly([(31.5, 17), (28, 27), (31.5, 27)], f="#ffffff", s=None, op=0.6)
+    a.path("M12 24Q16 14 26 10", s="#ffffff", w=2, op=0.55)
+    sparkle(a, 52, 10, 5.4, "#ffffff")
+    a.save("ui/dock_summon.svg")
+    # pet: an egg with a paw print
+    a = Art(64, 64, note="dock icon 32x32 units: pet egg with a paw print")
+    a.path("M32 4Q52 4 54 36Q54 60 32 60Q10 60 10 36Q12 4 32 4Z", f=a.mat("linen"), w=2.6)
+    a.path("M10.5 40Q20 34 26 40Q32 46 38 40Q44 34 53.5 40", s="#a89876", w=1.6)
+    a.ell(32, 42, 9, 7, f=a.mat("fox"), w=2)
+    for x, y in ((21, 30), (28, 25), (36, 25), (43, 30)):
+        a.ell(x, y, 3.6, 4.4, f=a.mat("fox"), w=1.8)
+    a.path("M17 20Q21 10 30 8", s="#ffffff", w=2.4, op=0.65)
+    sparkle(a, 54, 10, 4.4, "#ffe6a8")
+    a.save("ui/dock_pet.svg")
+    # shop: a striped awning over a coin bag
+    a = Art(64, 64, note="dock icon 32x32 units: shop awning and coin bag")
+    a.path("M6 18L12 6H52L58 18Z", f=a.mat("crimson"), w=2.4)
+    for i in range(5):
+        x = 6 + i * 10.4
+        a.path("M%s 18L%s 6H%sL%s 18Z" % (f1(x + 5.2), f1(x + 7.6), f1(x + 11.8), f1(x + 10.4)), f="#fff8ec", s=None, op=0.9)
+    a.path("M6 18L12 6H52L58 18Z", f=None, w=2.4)
+    a.path("M6 18Q11 24 16.4 18Q21.6 24 26.8 18Q32 24 37.2 18Q42.4 24 47.6 18Q52.8 24 58 18", f=a.mat("crimson"), w=2)
+    a.path("M26 30Q14 38 14 48Q14 58 32 58Q50 58 50 48Q50 38 38 30Z", f=a.mat("leather"), w=2.4)
+    a.path("M25 30L22 24L28 26L32 22L36 26L42 24L39 30Z", f=a.mat("leather"), w=2)
+    a.path("M25 30Q32 33 39 30", s=OUT, w=4.4)
+    a.path("M25 30Q32 33 39 30", s="#ffc94a", w=2)
+    coin(a, 32, 46, 8.4, w=1.8)
+    a.ell(20, 42, 2, 4, f="#ffffff", s=None, op=0.35, rot=20)
+    a.save("ui/dock_shop.svg")
+    # pass: a ticket with a star
+    a = Art(64, 64, note="dock icon 32x32 units: pass ticket with a star")
+    a.open("rotate(-12 32 32)")
+    t = "M8 16H56V26Q51 26 51 32Q51 38 56 38V48H8V38Q13 38 13 32Q13 26 8 26Z"
+    a.path(t, f=a.mat("amber"), w=2.6)
+    for y in range(20, 46, 6):
+        a.path("M44 %sV%s" % (y, y + 3), s="#9a4a18", w=1.8)
+    a.poly(star_pts(27, 32, 11, 4.8), f=a.mat("gold"), w=2)
+    a.poly(star_pts(27, 32, 5, 2.2), f="#fff8ec", s=None, op=0.8)
+    a.path("M12 20H40", s="#ffffff", w=2, op=0.55)
+    a.close()
+    sparkle(a, 52, 8, 5, "#ffffff")
+    a.save("ui/dock_pass.svg")
+    # skill: a spell book
+    a = Art(64, 64, note="dock icon 32x32 units: spell book")
+    a.path("M14 10H50Q54 10 54 14V52Q54 56 50 56H14Z", f=a.mat("linen"), w=2.4)
+    a.path("M48 14V52", s="#a89876", w=1.2)
+    a.path(rrect_path(8, 6, 40, 52, 4), f=a.mat("violet"), w=2.6)
+    a.path("M14 6V58", s=OUT, w=2)
+    for x, y in ((8, 6), (48, 6), (8, 58), (48, 58)):
+        sx, sy = (1 if x < 32 else -1), (1 if y < 32 else -1)
+        a.poly([(x, y), (x + 9 * sx, y), (x, y + 9 * sy)], f=a.mat("gold"), w=1.6)
+    a.circ(31, 32, 12, f=a.rad("rune", [(0, "#fff8ec"), (0.5, "#dcb4ff", 0.8), (1, "#b36bff", 0)]), s=None)
+    a.poly(star_pts(31, 32, 10, 4.2, 5), f=a.mat("gold"), w=1.8)
+    a.circ(31, 32, 14, f=None, s="#ffc94a", w=1.4, op=0.8)
+    a.path("M18 12Q26 9 36 10", s="#ffffff", w=2, op=0.55)
+    sparkle(a, 54, 8, 5, "#ffffff")
+    a.save("ui/dock_skill.svg")
+
+
 if __name__ == "__main__":
     title_bg()
     lobby_bg()
@@ -593,3 +682,4 @@ if __name__ == "__main__":
     slider()
     ribbon()
     ad_card()
+    docks()

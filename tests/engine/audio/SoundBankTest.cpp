@@ -98,6 +98,34 @@ TEST_F(RecipeFolder, ReportsDuplicatesAndBadLinesWithTheirFiles) {
     EXPECT_FALSE(bank.Effect(6));
 }
 
+TEST_F(RecipeFolder, BakedClipsMatchTheSynthesisAndBadOnesAreIgnored) {
+    Write("a.synth", "effect 3\nvoice\n  freq A4\nmusic calm\nbars 1\ntrack\n  seq A3 - - -\n");
+    const SoundBank fresh = SoundBank::Load(folder_);
+    const ClipPtr effect = fresh.Effect(3);  // synthesised: nothing is baked yet
+    const ClipPtr music = fresh.Music("calm");
+    std::string error;
+    ASSERT_TRUE(fresh.Bake(folder_ / SoundBank::kBakedFolder, error)) << error;
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "baked" / "effect_3.wav"));
+
+    const SoundBank baked = SoundBank::Load(folder_);
+    EXPECT_EQ(baked.Effect(3)->samples, effect->samples);
+    EXPECT_EQ(baked.Music("calm")->samples, music->samples);
+
+    std::ofstream(folder_ / "baked" / "effect_3.wav", std::ios::trunc) << "RIFF but not a clip";
+    EXPECT_EQ(SoundBank::Load(folder_).Effect(3)->samples, effect->samples);
+}
+
+TEST_F(RecipeFolder, MusicIsKeptOnlyWhileHeld) {
+    Write("a.synth", "music calm\nbars 1\ntrack\n  seq A3 - - -\n");
+    const SoundBank bank = SoundBank::Load(folder_);
+    ClipPtr playing = bank.Music("calm");
+    EXPECT_EQ(bank.Music("calm"), playing);
+    std::weak_ptr<const AudioClip> released = playing;
+    playing.reset();
+    EXPECT_TRUE(released.expired());
+    EXPECT_TRUE(bank.Music("calm"));
+}
+
 TEST(SoundBank, ReportsAMissingFolder) {
     const SoundBank bank = SoundBank::Load("/nonexistent/duskhollow/audio");
     EXPECT_THAT(bank.Errors(), ElementsAre(HasSubstr("no such audio folder")));

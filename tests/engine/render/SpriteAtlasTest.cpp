@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <filesystem>
 
 #include <random>
 
@@ -61,14 +65,23 @@ TEST(SvgSize, ReadsRootWidthHeightOrViewBox) {
     for (const Case& c : cases) EXPECT_EQ(ReadSvgSize(c.svg), c.size) << c.svg;
 }
 
+// Reads the page through the uploads waiting for the renderer.
 Color PagePixel(const SpriteAtlas& atlas, const Sprite& sprite, const PixelRect& rect, int dx, int dy) {
-    SDL_Surface* page = atlas.Pages()[static_cast<std::size_t>(sprite.page)].surface.get();
-    const auto* row = static_cast<const Uint8*>(page->pixels) + (rect.y + dy) * page->pitch;
-    Uint32 pixel;
-    SDL_memcpy(&pixel, row + (rect.x + dx) * 4, 4);
-    Uint8 r, g, b, a;
-    SDL_GetRGBA(pixel, page->format, &r, &g, &b, &a);
-    return Color::FromBytes(r, g, b, a);
+    const int x = rect.x + dx;
+    const int y = rect.y + dy;
+    for (const AtlasUpload& upload : atlas.Pages()[static_cast<std::size_t>(sprite.page)].uploads) {
+        const PixelRect& at = upload.rect;
+        if (x < at.x || y < at.y || x >= at.x + at.w || y >= at.y + at.h) continue;
+        const SDL_Surface* pixels = upload.pixels.get();
+        const auto* row = static_cast<const Uint8*>(pixels->pixels) + (y - at.y) * pixels->pitch;
+        Uint32 pixel;
+        SDL_memcpy(&pixel, row + (x - at.x) * 4, 4);
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(pixel, pixels->format, &r, &g, &b, &a);
+        return Color::FromBytes(r, g, b, a);
+    }
+    ADD_FAILURE() << "no upload covers " << x << "," << y;
+    return {};
 }
 
 class SpriteAtlasFolder : public ::testing::Test {
@@ -87,7 +100,7 @@ protected:
 };
 
 TEST_F(SpriteAtlasFolder, NamesSizesAndPixelsOfEverySvg) {
-    const SpriteAtlas atlas = SpriteAtlas::Rasterize(dir.Path(), 1.5f);
+    const SpriteAtlas atlas = SpriteAtlas::Index(dir.Path(), 1.5f);
     EXPECT_EQ(atlas.Count(), 4u);  // three files and the placeholder
     struct Expect {
         const char* name;
@@ -123,14 +136,15 @@ TEST_F(SpriteAtlasFolder, NamesSizesAndPixelsOfEverySvg) {
 
 TEST_F(SpriteAtlasFolder, PackedImagesNeverOverlapAndBigOnesGetOwnPages) {
     WriteFile(dir.Path() / "big.svg", SvgSquare(200, "#ffffff"));
-    const SpriteAtlas atlas = SpriteAtlas::Rasterize(dir.Path(), 1.0f, 128);
+    const SpriteAtlas atlas = SpriteAtlas::Index(dir.Path(), 1.0f, 128);
+    for (std::uint32_t i = 0; i < atlas.Count(); ++i) atlas.Get(SpriteId{i});
     std::vector<std::pair<int, PixelRect>> used;
     for (std::uint32_t i = 0; i < atlas.Count(); ++i) {
         const Sprite& sprite = atlas.Get(SpriteId{i});
-        const SDL_Surface* page = atlas.Pages()[static_cast<std::size_t>(sprite.page)].surface.get();
+        const AtlasPage& page = atlas.Pages()[static_cast<std::size_t>(sprite.page)];
         for (const PixelRect& rect : {sprite.pixels, sprite.silhouette}) {
-            EXPECT_LE(rect.x + rect.w, page->w);
-            EXPECT_LE(rect.y + rect.h, page->h);
+            EXPECT_LE(rect.x + rect.w, page.width);
+            EXPECT_LE(rect.y + rect.h, page.height);
             for (const auto& [otherPage, other] : used) {
                 EXPECT_FALSE(otherPage == sprite.page && Overlap(rect, other)) << sprite.name;
             }
@@ -143,7 +157,7 @@ TEST_F(SpriteAtlasFolder, PackedImagesNeverOverlapAndBigOnesGetOwnPages) {
 }
 
 TEST_F(SpriteAtlasFolder, MissingNamesGiveTheVisiblePlaceholder) {
-    const SpriteAtlas atlas = SpriteAtlas::Rasterize(dir.Path(), 1.0f);
+    const SpriteAtlas atlas = SpriteAtlas::Index(dir.Path(), 1.0f);
     EXPECT_FALSE(atlas.Contains("ui/no_such_button"));
     const SpriteId missing = atlas.Find("ui/no_such_button");
     EXPECT_EQ(missing, SpriteAtlas::kPlaceholder);
@@ -153,20 +167,75 @@ TEST_F(SpriteAtlasFolder, MissingNamesGiveTheVisiblePlaceholder) {
     EXPECT_TRUE(ColorNear(PagePixel(atlas, placeholder, placeholder.pixels, 1, 1), Color{1, 0, 1, 1}));
     EXPECT_EQ(&atlas.Get(SpriteId{}), &placeholder);
 
-    const SpriteAtlas empty = SpriteAtlas::Rasterize(dir.Path() / "absent", 1.0f);
+    const SpriteAtlas empty = SpriteAtlas::Index(dir.Path() / "absent", 1.0f);
     EXPECT_EQ(empty.Count(), 1u);
     EXPECT_EQ(empty.Find("hero"), SpriteAtlas::kPlaceholder);
 }
 
 TEST_F(SpriteAtlasFolder, MeasuringOnlyGivesTheSameIdsAndSizes) {
-    const SpriteAtlas drawn = SpriteAtlas::Rasterize(dir.Path(), 2.0f);
-    const SpriteAtlas measured = SpriteAtlas::MeasureOnly(dir.Path());
+    const SpriteAtlas drawn = SpriteAtlas::Index(dir.Path(), 2.0f);
+    const SpriteAtlas measured = SpriteAtlas::IndexSizesOnly(dir.Path());
     ASSERT_EQ(measured.Count(), drawn.Count());
     EXPECT_TRUE(measured.Pages().empty());
     for (std::uint32_t i = 0; i < drawn.Count(); ++i) {
         EXPECT_EQ(measured.Get(SpriteId{i}).name, drawn.Get(SpriteId{i}).name);
         EXPECT_EQ(measured.Get(SpriteId{i}).worldSize, drawn.Get(SpriteId{i}).worldSize);
         EXPECT_EQ(measured.Get(SpriteId{i}).page, -1);
+    }
+}
+
+TEST_F(SpriteAtlasFolder, PicturesAreReadWhenFirstDrawnAndComeBackAfterUnload) {
+    SpriteAtlas atlas = SpriteAtlas::Index(dir.Path(), 1.0f);
+    EXPECT_TRUE(atlas.Pages().empty());
+    EXPECT_EQ(atlas.WorldSize(atlas.Find("hero")), (Vec2{32, 16}));
+    EXPECT_TRUE(atlas.Pages().empty());  // measuring rasterises nothing
+
+    const Sprite& hero = atlas.Get(atlas.Find("hero"));
+    ASSERT_EQ(atlas.Pages().size(), 1u);
+    EXPECT_FALSE(atlas.Pages()[0].uploads.empty());
+    EXPECT_TRUE(ColorNear(PagePixel(atlas, hero, hero.pixels, 16, 8), Color{1, 0, 0, 1}));
+
+    atlas.Unload();
+    EXPECT_TRUE(atlas.Pages().empty());
+    EXPECT_EQ(hero.page, -1);
+    EXPECT_EQ(hero.worldSize, (Vec2{32, 16}));
+    const Sprite& again = atlas.Get(atlas.Find("hero"));
+    EXPECT_EQ(&again, &hero);
+    EXPECT_TRUE(ColorNear(PagePixel(atlas, again, again.pixels, 16, 8), Color{1, 0, 0, 1}));
+}
+
+TEST_F(SpriteAtlasFolder, PrerenderedPicturesAreUsedAtTheirScaleWhileFresh) {
+    const std::filesystem::path baked = dir.Path() / "baked";
+    std::filesystem::create_directories(baked);
+    SurfacePtr green(SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(green.get(), nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(green.get(), (baked / "hero.png").string().c_str()), 0);
+    const auto pixelAt = [&](float scale, bool stale) {
+        const auto svgTime = std::filesystem::last_write_time(dir.Path() / "hero.svg");
+        std::filesystem::last_write_time(baked / "hero.png", stale ? svgTime - std::chrono::hours(1) : svgTime);
+        SpriteAtlas atlas = SpriteAtlas::Index(dir.Path(), scale);
+        atlas.UsePrerendered(baked);
+        const Sprite& hero = atlas.Get(atlas.Find("hero"));
+        return PagePixel(atlas, hero, hero.pixels, 4, 4);
+    };
+    EXPECT_TRUE(ColorNear(pixelAt(1.0f, false), Color{0, 1, 0, 1}));
+    EXPECT_TRUE(ColorNear(pixelAt(1.0f, true), Color{1, 0, 0, 1}));
+    EXPECT_TRUE(ColorNear(pixelAt(2.0f, false), Color{1, 0, 0, 1}));
+}
+
+TEST_F(SpriteAtlasFolder, BrokenFilesDrawThePlaceholder) {
+    WriteFile(dir.Path() / "empty.svg", "");
+    WriteFile(dir.Path() / "garbage.svg", "<svg width=\"10\"");
+    for (const bool pixels : {true, false}) {
+        const SpriteAtlas atlas = pixels ? SpriteAtlas::Index(dir.Path(), 1.0f) : SpriteAtlas::IndexSizesOnly(dir.Path());
+        for (const char* name : {"empty", "garbage"}) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(atlas.Contains(name));
+            const Sprite& drawn = atlas.Get(atlas.Find(name));
+            EXPECT_EQ(drawn.worldSize, atlas.Get(SpriteAtlas::kPlaceholder).worldSize);
+            if (pixels) EXPECT_EQ(&drawn, &atlas.Get(SpriteAtlas::kPlaceholder));
+        }
+        EXPECT_EQ(atlas.Get(atlas.Find("hero")).worldSize, (Vec2{32, 16}));
     }
 }
 
