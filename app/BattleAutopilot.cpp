@@ -14,6 +14,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/PressButton.h"
+#include "skills/AuraSword.h"
+#include "skills/NewitemPopup.h"
+#include "skills/SkillCaster.h"
+#include "skills/SkillsManager.h"
 
 namespace {
 
@@ -21,9 +25,33 @@ constexpr float kWanderTurnRate = 0.35f;
 
 bool Showing(const engine::ObjectHandle& panel) { return panel && panel->activeInHierarchy(); }
 
-void Press(const char* button) {
+void Press(const std::string& button) {
     std::string error;
     engine::PressButton(engine::World::Current(), button, error);
+}
+
+template <size_t N>
+int Rank(const std::array<std::string_view, N>& order, const std::string& name) {
+    const auto found = std::find(order.begin(), order.end(), name);
+    return static_cast<int>(N) - static_cast<int>(found - order.begin());
+}
+
+// The card's place in the documented priority; higher is taken first.
+int CardScore(const NewitemPopup& popup, int card) {
+    const auto c = static_cast<size_t>(card);
+    const PlayerController* hero = GameSceneManager::player.get();
+    const bool lowHp = hero && hero->HP < hero->MaxHp * BattleAutopilot::kLowHpShare;
+    if (popup.cardKind[c] == NewitemPopup::Card::Heal) return lowHp ? 120 : 40;
+    if (popup.cardKind[c] == NewitemPopup::Card::Coin) return 60;
+    const SkillCaster* caster = SkillsManager::Instance()->Caster(popup.randomItem[c]);
+    if (!caster) return 0;
+    if (caster->IsActiveSkill()) {
+        if (caster->level + 1 == caster->MaxLv()) return 1000;
+        if (caster->level > 0) return 500 + caster->level;
+        return 300 + Rank(BattleAutopilot::kActivePriority, caster->skillName);
+    }
+    if (caster->level > 0) return 200 + caster->level;
+    return 150 + Rank(BattleAutopilot::kPassivePriority, caster->skillName);
 }
 
 }  // namespace
@@ -63,9 +91,27 @@ void BattleAutopilot::Update() {
 
 void BattleAutopilot::AnswerPanels() {
     const GameSceneManager* manager = GameSceneManager::Instance();
-    if (Showing(manager->newItemPopup)) Press("BattlePopups/LevelUp/Window/Skip");
+    if (Showing(manager->newItemPopup)) TakeBestCard();
     if (Showing(manager->lootBox)) Press("BattlePopups/LootBox/Window/Close");
     if (manager->gameOver && Showing(manager->gameOver->gameObject())) Press("BattlePopups/GameOver/Window/Continue");
+    if (!manager->isPause) LaunchAuraSwords();
+}
+
+void BattleAutopilot::TakeBestCard() {
+    const auto* popup = GameSceneManager::Instance()->newItemPopup->GetComponent<NewitemPopup>();
+    if (!popup || !popup->canSelect) return;
+    int best = 0;
+    for (int card = 1; card < NewitemPopup::kCards; ++card) {
+        if (CardScore(*popup, card) > CardScore(*popup, best)) best = card;
+    }
+    Press("BattlePopups/LevelUp/Window/Card" + std::to_string(best));
+}
+
+void BattleAutopilot::LaunchAuraSwords() {
+    const GameSceneManager* manager = GameSceneManager::Instance();
+    if (!Showing(manager->weaponskillButton)) return;
+    const AuraSword* aura = engine::World::Current().FindObjectOfType<AuraSword>();
+    if (aura && aura->IsReady()) Press("BattleHud/WeaponSkill");
 }
 
 // The enemies of the hero's detection ring and the nearest pick-up around it.

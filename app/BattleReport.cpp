@@ -9,6 +9,8 @@
 #include "battle/GameSceneManager.h"
 #include "battle/PlayerController.h"
 #include "engine/core/World.h"
+#include "skills/SkillCaster.h"
+#include "skills/SkillsManager.h"
 
 BattleReport BattleReport::Capture(long frames, std::vector<double> frameMilliseconds) {
     BattleReport report;
@@ -25,6 +27,14 @@ BattleReport BattleReport::Capture(long frames, std::vector<double> frameMillise
     report.enemiesAlive = manager->LivingEnemies();
     report.coin = manager->coin;
     if (manager->isResultShown()) report.outcome = manager->killBoss ? "clear" : "gameover";
+    if (const SkillsManager* skills = manager->skillsManager.get()) {
+        for (const int index : skills->getSkillIndex) {
+            const SkillCaster* caster = skills->Caster(index);
+            if (!caster) continue;
+            report.skills.push_back({caster->skillName, caster->level});
+            if (caster->IsActiveSkill() && caster->level >= caster->MaxLv()) report.evolved += 1;
+        }
+    }
     return report;
 }
 
@@ -36,10 +46,13 @@ double BattleReport::Percentile(std::vector<double> samples, double share) {
 }
 
 std::string BattleReport::ToJson() const {
+    nlohmann::ordered_json held = nlohmann::ordered_json::array();
+    for (const Skill& skill : skills) held.push_back({{"name", skill.name}, {"level", skill.level}});
     const nlohmann::ordered_json json = {
         {"minute", minute}, {"second", second}, {"level", level}, {"kills", kills},
         {"hero_hp", heroHp}, {"enemies_alive", enemiesAlive}, {"coin", coin}, {"outcome", outcome},
         {"frames", frames}, {"frame_ms_p50", frameMsP50}, {"frame_ms_p99", frameMsP99},
+        {"skills", held}, {"evolved", evolved},
     };
     return json.dump(2) + "\n";
 }

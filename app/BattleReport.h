@@ -12,6 +12,12 @@ struct BattleReport {
     int enemiesAlive = 0;
     int coin = 0;
     std::string outcome = "running";  // "running", "clear" or "gameover"
+    struct Skill {
+        std::string name;
+        int level = 0;
+    };
+    std::vector<Skill> skills;  // in acquisition order
+    int evolved = 0;            // active skills that reached their evolution
     long frames = 0;
     double frameMsP50 = 0.0;
     double frameMsP99 = 0.0;

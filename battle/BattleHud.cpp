@@ -9,8 +9,10 @@
 #include "battle/PlayerController.h"
 #include "core/Global.h"
 #include "core/UiFactory.h"
+#include "skills/SkillHud.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "skills/LootBoxPanel.h"
 
 namespace {
 
@@ -126,30 +128,6 @@ void BuildTestTools(GameSceneManager& manager, RectTransform& hud) {
     manager.testUI = panel->gameObject();
 }
 
-void BuildLevelUp(GameSceneManager& manager, RectTransform& popups) {
-    RectTransform* window = Panel("LevelUp", popups, H::kPanel, H::kLevelUpTitle);
-    UiFactory::CreateText("Message", *window, H::kMessage, std::string(H::kLevelUpMessage), H::kLabel);
-    engine::ObjectHandle panel = &window->transform()->parent()->gameObject();
-    GameSceneManager* m = &manager;
-    PrimaryButton("Skip", *window, H::kBottomButton, H::kSkipLabel).button->onClick.AddListener([m, panel] {
-        if (panel) panel->SetActive(false);
-        m->SkipSelectItem();
-    });
-    manager.newItemPopup = panel;
-}
-
-void BuildLootBox(GameSceneManager& manager, RectTransform& popups) {
-    RectTransform* window = Panel("LootBox", popups, H::kPanel, H::kLootBoxTitle);
-    UiFactory::CreateText("Message", *window, H::kMessage, std::string(H::kLootBoxMessage), H::kLabel);
-    engine::ObjectHandle panel = &window->transform()->parent()->gameObject();
-    GameSceneManager* m = &manager;
-    PrimaryButton("Close", *window, H::kBottomButton, H::kCloseLabel).button->onClick.AddListener([m, panel] {
-        if (panel) panel->SetActive(false);
-        m->Pause(false);
-    });
-    manager.lootBox = panel;
-}
-
 void BuildContinue(GameSceneManager& manager, RectTransform& popups) {
     RectTransform* window = Panel("GameOver", popups, H::kPanel, H::kContinueTitle);
     engine::GameObject* panel = &window->transform()->parent()->gameObject();
@@ -227,8 +205,9 @@ void BattleHud::Build(GameSceneManager& manager, PlayerController& player) {
     BuildTestTools(manager, *hud);
 
     RectTransform* popups = UiFactory::CreateCanvas("BattlePopups", H::kPopupSortingOrder);
-    BuildLevelUp(manager, *popups);
-    BuildLootBox(manager, *popups);
+    SkillHud::BuildLevelUp(manager, *popups);
+    LootBoxPanel::Build(manager, *popups);
     BuildContinue(manager, *popups);
     BuildResult(manager, *popups);
+    LootBoxPanel::BuildLootLists(manager, *hud, RectTransform::Of(*manager.resultWin));
 }

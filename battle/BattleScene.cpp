@@ -28,6 +28,7 @@
 #include "engine/render/Camera2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "skills/SkillScene.h"
 
 namespace {
 
@@ -276,6 +277,7 @@ void BuildBattleScene() {
     BuildPools();
     PlayerController* hero = BuildHero();
     BattleHud::Build(*manager, *hero);
+    SkillScene::Build(*manager, *hero);
     SetUpManager(*manager, *hero);
     engine::CreateObject("CharacterSelectManager")->AddComponent<CharacterSelectManager>()->player = hero;
     managerObject->SetActive(true);

@@ -424,11 +424,7 @@ inline constexpr UiRect kBottomButton{.anchorMin = {0.5f, 0.0f}, .anchorMax = {0
                                       .position = {0.0f, 34.0f}, .size = {130.0f, 38.0f}};
 
 inline constexpr std::string_view kLevelUpTitle = "레벨 업!";
-inline constexpr std::string_view kLevelUpMessage = "새로운 힘이 깨어납니다.";
 inline constexpr std::string_view kSkipLabel = "건너뛰기";
-inline constexpr std::string_view kLootBoxTitle = "전리품 상자";
-inline constexpr std::string_view kLootBoxMessage = "상자를 열었습니다.";
-inline constexpr std::string_view kCloseLabel = "닫기";
 
 inline constexpr std::string_view kContinueTitle = "쓰러졌습니다";
 inline constexpr std::string_view kContinueLabel = "이어하기";

@@ -21,6 +21,7 @@
 #include "core/RewardAdManager.h"
 #include "core/ScenesManager.h"
 #include "core/SoundManager.h"
+#include "skills/SkillsManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera2D.h"
@@ -32,6 +33,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "skills/LootBoxManager.h"
+#include "skills/LootPopup.h"
 
 namespace {
 
@@ -161,6 +164,7 @@ void GameSceneManager::AddClockMinute() {
     Min += 1;
     PlaySound(Global::GetCoinSFXId);
     coin += kCoinsPerMinute;
+    if (lootsPopup) lootsPopup->AddCoin();
 }
 
 // ---- Experience --------------------------------------------------------------
@@ -217,7 +221,7 @@ void GameSceneManager::CountingKillEnemy(int) {
 
 void GameSceneManager::ShowLootBox() {
     Pause(true);
-    SetActive(lootBox, true);
+    if (lootBoxManager) lootBoxManager->ShowBox();
 }
 
 void GameSceneManager::ShowDamageEffect() {
@@ -425,6 +429,7 @@ void GameSceneManager::BookRewards(BoxManager& box, DBManager& gameData) {
     AddToTemp(Global::TempHolyWater, holyWater);
     EnsureStageRecord(box);
     box.NewRecordStage(StageID, Global::difficult, ClockLabel(), level, enemyCount);
+    if (skillsManager) skillsManager->ResultSkillGet();
     BattleRewards::RecordDailyKills(box, gameData, enemyCount, engine::Clock::Now().Day());
 }
 

@@ -28,7 +28,10 @@
 class BoxManager;
 class DBManager;
 class EnemyController;
+class LootBoxManager;
+class LootPopup;
 class PlayerController;
+class SkillsManager;
 
 class GameSceneManager : public engine::Behaviour, public BattleContext {
 public:
@@ -65,8 +68,11 @@ public:
     engine::Ref<JoyStickController> stick;
     engine::ObjectHandle stickObject;
     engine::Ref<PathGrid> pathGrid;
+    engine::Ref<SkillsManager> skillsManager;
     engine::ObjectHandle newItemPopup;
     engine::ObjectHandle lootBox;
+    engine::Ref<LootBoxManager> lootBoxManager;
+    engine::Ref<LootPopup> lootsPopup;
     engine::Ref<::GameOver> gameOver;
     engine::ObjectHandle resultWin;
     engine::Ref<engine::Text> resultTitle;
@@ -130,6 +136,7 @@ public:
     bool appearBoss = false;
     bool killBoss = false;
     bool viewContinueAD = false;
+    bool evolveSkillSwitch = false;  // a skill of this battle has evolved
     int restartCount = 3;
     float restartCountTime = 0.0f;
 

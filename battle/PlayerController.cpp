@@ -16,6 +16,7 @@
 #include "core/BoxManager.h"
 #include "core/Formula.h"
 #include "core/Global.h"
+#include "core/QuestCounter.h"
 #include "core/SoundManager.h"
 #include "core/Viberator.h"
 #include "engine/anim/Animator.h"
@@ -339,6 +340,7 @@ void PlayerController::OnTriggerStay2D(engine::Collider2D* other) {
         RecoverHP(kPotionHeal);
     } else if (tag == Pool::kLootBox) {
         if (manager->isPause) return;
+        QuestCounter::countQuest(kLootBoxQuest, 1);
         Play(kLootBoxSound);
         manager->ShowLootBox();
     } else if (tag == Pool::kHolyWater) {

@@ -31,6 +31,7 @@ public:
     static constexpr int kHitSound = 12;
     static constexpr int kHealSound = 14;
     static constexpr int kLootBoxSound = 43;
+    static constexpr int kLootBoxQuest = 8;  // guide quest: pick up loot boxes
     static constexpr int kArcherId = 1;
     static constexpr int kVibrateMilliseconds = 300;
 

@@ -79,7 +79,8 @@ bool EquipRules::IsBetter(const EquipStat& item, const EquipStat& worn) {
     const EquipStat empty{.ID = -1};
     const EquipStat& e = IsEmpty(worn) ? empty : worn;
     switch (item.Slot) {
-        case kHand: return e.ID > 0 && MainValue(item) > e.ATK && MainValue(item) > e.DEF;
+        // Any worn hand item counts, the starting sword (id 0) too; an empty hand marks nothing.
+        case kHand: return !IsEmpty(e) && MainValue(item) > e.ATK && MainValue(item) > e.DEF;
         case kArmour: return StrictlyAbove(item.DEF, e.DEF);
         case kHelmet: return StrictlyAbove(item.HP, e.HP);
         case kCritChance: return StrictlyAbove(item.CritProb, e.CritProb);

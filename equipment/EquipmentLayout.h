@@ -108,6 +108,8 @@ inline constexpr engine::Vec2 kTabSize{40.0f, 24.0f};
 inline constexpr float kTabsY = 130.0f;
 inline constexpr float kTabsX = -147.0f;
 inline constexpr float kTabSpacing = 42.0f;
+inline constexpr UiRect kTabLabelRect{
+    .anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .position = {0.0f, 2.0f}, .size = {-2.0f, -4.0f}};
 inline constexpr TextStyle kTabLabel{.fontSize = 10.0f, .bold = true, .color = UiStyle::kCream};
 
 inline constexpr UiRect kListRect{.position = {0.0f, 4.0f}, .size = {326.0f, 224.0f}};
@@ -161,10 +163,11 @@ inline constexpr engine::Vec2 kTextBlockPos{70.0f, 20.0f};
 inline constexpr engine::Vec2 kTextBlockUpgradePos{80.0f, 20.0f};
 inline constexpr engine::Vec2 kPictureBlockSize{110.0f, 150.0f};
 inline constexpr engine::Vec2 kTextBlockSize{240.0f, 150.0f};
-inline constexpr float kPopupPictureScale = 1.6f;
-inline constexpr float kListPictureScale = 0.7f;
-inline constexpr float kEquipSlotPictureScale = 0.68f;
-inline constexpr float kPreviewPictureScale = 0.66f;
+inline constexpr engine::Vec2 kPictureHome{0.0f, 14.0f};  // the picture's place in its block
+inline constexpr float kPopupPictureScale = 2.1f;
+inline constexpr float kListPictureScale = 0.85f;
+inline constexpr float kEquipSlotPictureScale = 0.85f;
+inline constexpr float kPreviewPictureScale = 0.9f;
 inline constexpr float kShakeSeconds = 0.75f;
 inline constexpr float kShakeMagnitude = 2.0f;
 inline constexpr int kSliderMax = 101;

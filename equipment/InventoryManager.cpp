@@ -192,6 +192,7 @@ void InventoryManager::BindEquipSlots() {
         equips[index] = index < stored.size() ? stored[index] : EmptySlot(eslot);
         equips[index].EquipSlot = eslot;
         if (Slot* view = equipSlot[index].get()) {
+            view->Init(eslot, equips[index], popup.get(), this, SpritesList::Instance());
             view->EquipInit(R::IsEmpty(equips[index]) ? nullptr : &equips[index]);
         }
     }

@@ -93,11 +93,6 @@ std::string OwnedOfCost(int owned, int cost) { return engine::CsFormat("({0}/{1}
 
 }  // namespace
 
-void InventoryPopup::Start() {
-    if (window) windowSize_ = window->sizeDelta();
-    if (pictureHolder) pictureHome_ = pictureHolder->anchoredPosition();
-}
-
 // Equip part
 
 void InventoryPopup::ShowInvenPopup(const EquipStat& item, bool equipSlot) {
@@ -179,6 +174,10 @@ void InventoryPopup::EquipInto(int slot) {
     SetText(equipButtonLabel, std::string(L::kUnEquipLabel));
     manager->selectInvenID.push_back(equip.InvenIdx);
     manager->Equip(slot, equip, true, false, false);
+    if (R::IsEmpty(manager->equips[static_cast<std::size_t>(slot)])) {
+        Close(true);  // the equip was not stored; the window shows the save as it is
+        return;
+    }
     equip = manager->equips[static_cast<std::size_t>(slot)];
     isEquipslot = true;
     id = slot;
@@ -372,7 +371,7 @@ void InventoryPopup::TryUpgrade() {
     }
     SetButtonsShown(false);
     upgradeComplete = false;
-    attempt_ = StartRoutine(UpgradeEffect(attempt));
+    StartRoutine(UpgradeEffect(attempt));
 }
 
 // The costs, the new level and the worn item's effect on the hero, kept together.
@@ -432,10 +431,10 @@ engine::Routine InventoryPopup::Shake() {
     for (float t = 0.0f; t < L::kShakeSeconds; t += engine::Time::deltaTime) {
         const engine::Vec2 jitter{engine::Random::Range(-L::kShakeMagnitude, L::kShakeMagnitude),
                                   engine::Random::Range(-L::kShakeMagnitude, L::kShakeMagnitude)};
-        pictureHolder->SetAnchoredPosition(pictureHome_ + jitter);
+        pictureHolder->SetAnchoredPosition(L::kPictureHome + jitter);
         co_await engine::NextFrame{};
     }
-    pictureHolder->SetAnchoredPosition(pictureHome_);
+    pictureHolder->SetAnchoredPosition(L::kPictureHome);
 }
 
 engine::Routine InventoryPopup::FadeOut(engine::Ref<engine::Image> image, float seconds) {
@@ -629,7 +628,7 @@ void InventoryPopup::CancelUpgrade() {
 
 void InventoryPopup::ResizePopupWindow(bool upgrading) {
     isUpgrading = upgrading;
-    if (window) window->SetSizeDelta(upgrading ? windowSize_ + L::kPopupAddSize : windowSize_);
+    if (window) window->SetSizeDelta(upgrading ? L::kPopupRect.size + L::kPopupAddSize : L::kPopupRect.size);
     if (pictureBlock) pictureBlock->SetAnchoredPosition(upgrading ? L::kPictureBlockUpgradePos : L::kPictureBlockPos);
     if (textBlock) textBlock->SetAnchoredPosition(upgrading ? L::kTextBlockUpgradePos : L::kTextBlockPos);
 }

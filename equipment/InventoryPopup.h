@@ -140,8 +140,6 @@ public:
     // The attempt's price at the item's level and grade.
     static int CoinCost(const UpgradeCost& cost, int grade);
 
-    void Start() override;
-
 private:
     engine::Routine UpgradeEffect(Attempt attempt);
     engine::Routine StartAutoUpgradeLoop();
@@ -160,13 +158,9 @@ private:
     engine::Routine FadeOut(engine::Ref<engine::Image> image, float seconds);
     std::string CompareLine(int stat, float value, int targetSlot, bool evade) const;
 
-    engine::RoutineHandle attempt_;
     engine::RoutineHandle auto_;
     engine::RoutineHandle shake_;
     bool refused_ = false;
     bool selling_ = true;
     int attackSpeedTarget_ = 0;
-    engine::Vec2 windowSize_{};
-    engine::Vec2 pictureHome_{};
-    std::string restoredName_;
 };

@@ -175,7 +175,7 @@ void BuildTabs(InventoryManager& m, RectTransform& panel) {
         const Vec2 at{L::kTabsX + L::kTabSpacing * static_cast<float>(i), L::kTabsY};
         LabeledButton button = MakeButton(std::string("Tab") + std::string(tab.name), panel, At(at, L::kTabSize),
                                           {.image = UiStyle::kSecondaryImage, .label = L::kTabLabel,
-                                           .labelRect = UiStyle::kButtonLabelRect, .clickSound = Global::SelectSFXId},
+                                           .labelRect = L::kTabLabelRect, .clickSound = Global::SelectSFXId},
                                           tab.label, [inv, index = tab.index] { inv->SwitchTap(index); });
         engine::Image* chosen = UiFactory::CreateImage("Chosen", button.button->rectTransform(),
                                                        {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0},
@@ -248,8 +248,8 @@ void BuildItemPanel(InventoryManager& m, RectTransform& window) {
 void BuildPictureBlock(InventoryPopup& p, RectTransform& window) {
     RectTransform& block = *UiFactory::CreateRect("PictureBlock", window, At(L::kPictureBlockPos, L::kPictureBlockSize));
     p.pictureBlock = &block;
-    p.frame = UiFactory::CreateImage("Frame", block, At({0, 14}, {96, 96}), {.sprite = "ui/frame_grade_0"});
-    RectTransform& holder = *UiFactory::CreateRect("Pictures", block, At({0, 14}, {96, 96}));
+    p.frame = UiFactory::CreateImage("Frame", block, At(L::kPictureHome, {96, 96}), {.sprite = "ui/frame_grade_0"});
+    RectTransform& holder = *UiFactory::CreateRect("Pictures", block, At(L::kPictureHome, {96, 96}));
     p.pictureHolder = &holder;
     for (int i = 0; i < 3; ++i) {
         engine::Image* picture = UiFactory::CreateImage("Picture" + std::to_string(i), holder, At({}, {10, 10}), {});
@@ -257,7 +257,7 @@ void BuildPictureBlock(InventoryPopup& p, RectTransform& window) {
         p.pictures.emplace_back(picture);
     }
     auto effect = [&](const char* name, std::string_view sprite, Vec2 size) {
-        engine::Image* image = UiFactory::CreateImage(name, block, At({0, 14}, size), {.sprite = sprite});
+        engine::Image* image = UiFactory::CreateImage(name, block, At(L::kPictureHome, size), {.sprite = sprite});
         image->raycastTarget = false;
         image->gameObject()->SetActive(false);
         return image;
@@ -273,19 +273,19 @@ void BuildEnhancement(InventoryPopup& p, RectTransform& text) {
     InventoryPopup* pop = &p;
     RectTransform& info = *UiFactory::CreateRect("UpgradeInfo", text, kStretch, false);
     p.upgradeInfo = info.gameObject();
-    p.levelLine = UiFactory::CreateText("LevelLine", info, At({0, 50}, {230, 20}), "", Label(15.0f, UiStyle::kCream, true));
-    p.previewNames = UiFactory::CreateText("PreviewNames", info, At({-70, 16}, {90, 44}), "",
+    p.levelLine = UiFactory::CreateText("LevelLine", info, At({0, 38}, {230, 20}), "", Label(15.0f, UiStyle::kCream, true));
+    p.previewNames = UiFactory::CreateText("PreviewNames", info, At({-70, 4}, {90, 40}), "",
                                            Label(11.0f, UiStyle::kPaleGold, false, engine::TextAlignment::UpperLeft));
-    p.previewValues = UiFactory::CreateText("PreviewValues", info, At({44, 16}, {150, 44}), "",
+    p.previewValues = UiFactory::CreateText("PreviewValues", info, At({44, 4}, {150, 40}), "",
                                             Label(11.0f, UiStyle::kCream, false, engine::TextAlignment::UpperRight));
     struct Cost {
         const char* name;
         std::string_view icon;
         Vec2 at;
     };
-    const std::array<Cost, 4> costs{{{"Coin", L::kCoinIcon, {-86, -18}},
+    const std::array<Cost, 4> costs{{{"Coin", L::kCoinIcon, {-90, -18}},
                                      {"Stone", L::kStoneIcon, {26, -18}},
-                                     {"HolyWater", L::kHolyWaterIcon, {-86, -40}},
+                                     {"HolyWater", L::kHolyWaterIcon, {-90, -40}},
                                      {"FairyDust", L::kFairyDustIcon, {26, -40}}}};
     std::array<engine::Text*, 4> texts{};
     for (std::size_t i = 0; i < costs.size(); ++i) {
@@ -299,12 +299,12 @@ void BuildEnhancement(InventoryPopup& p, RectTransform& text) {
     p.stoneCostText = texts[1];
     p.holyCostText = texts[2];
     p.fairyCostText = texts[3];
-    p.holyToggle = MakeToggle("HolyWaterToggle", info, At({-100, -40}, {16, 16}));
-    p.fairyToggle = MakeToggle("FairyDustToggle", info, At({12, -40}, {16, 16}));
+    p.holyToggle = MakeToggle("HolyWaterToggle", info, At({-114, -40}, {18, 18}));
+    p.fairyToggle = MakeToggle("FairyDustToggle", info, At({4, -40}, {18, 18}));
     p.fairyToggle->onValueChanged.AddListener([pop](bool on) { pop->ToggleFairyDust(on); });
-    MakeButton("HolyWaterInfo", info, At({-4, -40}, {14, 14}), {.image = {.sprite = "equipment/icon_info"}}, {},
+    MakeButton("HolyWaterInfo", info, At({-12, -40}, {14, 14}), {.image = {.sprite = "equipment/icon_info"}}, {},
                [pop] { pop->InfoGoods(2); });
-    MakeButton("FairyDustInfo", info, At({108, -40}, {14, 14}), {.image = {.sprite = "equipment/icon_info"}}, {},
+    MakeButton("FairyDustInfo", info, At({112, -40}, {14, 14}), {.image = {.sprite = "equipment/icon_info"}}, {},
                [pop] { pop->InfoGoods(3); });
     p.chanceText = UiFactory::CreateText("Chance", info, At({0, -60}, {230, 14}), "", Label(10.0f, UiStyle::kCream));
     p.downChanceText = UiFactory::CreateText("DownChance", info, At({0, -73}, {230, 14}), "", Label(10.0f, L::kDisabledText));

@@ -74,7 +74,6 @@ void Slot::SetGrade() {
     if (!sprites_ || equipItem.ID < 0) return;
     const int grade = std::clamp(equipItem.Grade, 0, SpritesList::kGradeCount - 1);
     if (frame) frame->sprite = sprites_->GradeRound[static_cast<std::size_t>(grade)];
-    if (gradeText) gradeText->color = sprites_->GradeColor[static_cast<std::size_t>(grade)];
 }
 
 void Slot::EquipMark(bool mark) {

@@ -32,11 +32,9 @@ public:
     engine::Ref<engine::Image> frame;       // grade frame
     std::vector<engine::Ref<engine::Image>> pictures;  // first, and twice the second
     engine::Ref<engine::Text> levelText;
-    engine::Ref<engine::Text> gradeText;
     engine::ObjectHandle selectMark;
     engine::ObjectHandle equipMark;
     engine::ObjectHandle betterMark;
-    engine::ObjectHandle newMark;
     engine::Color activeColor = engine::Color::White();
     engine::Color inactiveColor{0.55f, 0.55f, 0.6f, 1.0f};
     std::string defaultFrame;

@@ -8,6 +8,7 @@
 #include "core/AnalyticsManager.h"
 #include "core/BoxManager.h"
 #include "core/Global.h"
+#include "core/QuestCounter.h"
 #include "core/ScenesManager.h"
 #include "core/SoundManager.h"
 #include "core/UiFactory.h"
@@ -103,6 +104,8 @@ void EnterBattlefieldPopup::OpenRecord() {
 
 void EnterBattlefieldPopup::StartStage() {
     if (WarnOfFullInventory()) return;
+    const int items = static_cast<int>(BoxManager::Instance()->GetInvenList().size());
+    QuestCounter::countQuest(items < kNearlyFullInventory ? kBattleQuest : kFullBagBattleQuest, 1);
     SoundManager::Instance()->PlaySFX(kStageSoundId);
     Global::stageID = stageId;
     Global::difficult = lastSelect;

@@ -20,6 +20,9 @@ public:
     static constexpr int kStageSoundId = 2;
     // From here on the battle's loot may no longer fit the 100 places.
     static constexpr int kNearlyFullInventory = 90;
+    // Guide quests of a battle start, with a roomy or a nearly full inventory.
+    static constexpr int kBattleQuest = 5;
+    static constexpr int kFullBagBattleQuest = 10;
 
     int stageId = 1;
     int lastSelect = 0;

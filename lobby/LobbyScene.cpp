@@ -1,9 +1,12 @@
 #include "lobby/LobbyScene.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "core/AlertPopup.h"
 #include "core/Global.h"
+#include "core/QuestCounter.h"
 #include "core/SettingPopup.h"
 #include "core/SimpleButtonManager.h"
 #include "core/UISafeAreaManager.h"
@@ -18,10 +21,15 @@
 #include "lobby/LobbyDock.h"
 #include "lobby/LobbyLayout.h"
 #include "lobby/LobbyPopups.h"
+#include "lobby/LobbyWindowTable.h"
 #include "lobby/TopPopupCloser.h"
 #include "lobby/LobbyManager.h"
 #include "pets/PetPopup.h"
 #include "pets/PetWindow.h"
+#include "shop/ShopWindows.h"
+#include "skills/LootBoxSettings.h"
+#include "skills/SkillCollectionPopup.h"
+#include "skills/SkillCollectionWindow.h"
 #include "summons/SummonWindow.h"
 
 namespace {
@@ -45,15 +53,18 @@ engine::Button* BuildCornerButton(engine::RectTransform& parent, const std::stri
 }
 
 // The dusk forest is the only stage, so the one entry button is stage button 0.
-void BuildStageButton(engine::RectTransform& parent, EnterBattlefieldPopup& stage) {
+engine::Button* BuildStageButton(engine::RectTransform& parent, EnterBattlefieldPopup& stage) {
     const ButtonStyle style{
         .image = UiStyle::kPrimaryImage, .label = L::kStageButtonLabel, .labelRect = UiStyle::kButtonLabelRect};
-    UiFactory::CreateButton("EnterBattlefield", parent, L::kStageButtonRect, style, L::kStageButtonText)
-        .button->onClick.AddListener([&stage] { stage.EnterBattlefield(0); });
+    engine::Button* button =
+        UiFactory::CreateButton("EnterBattlefield", parent, L::kStageButtonRect, style, L::kStageButtonText).button;
+    button->onClick.AddListener([&stage] { stage.EnterBattlefield(0); });
+    return button;
 }
 
 // Returns the safe area that the window dock and the corner buttons sit in.
-engine::RectTransform* BuildHud(engine::RectTransform& canvas, SettingPopup& setting, EnterBattlefieldPopup& stage) {
+engine::RectTransform* BuildHud(engine::RectTransform& canvas, SettingPopup& setting, EnterBattlefieldPopup& stage,
+                                LobbyWindowTable& windows) {
     engine::RectTransform* safeArea = UiFactory::CreateRect("SafeArea", canvas, kStretch);
     safeArea->gameObject()->AddComponent<UISafeAreaManager>();
     CurrencyBar::Build(*safeArea);
@@ -62,8 +73,12 @@ engine::RectTransform* BuildHud(engine::RectTransform& canvas, SettingPopup& set
     });
     engine::Button* community = BuildCornerButton(*safeArea, "Community", L::kCommunityPosition, L::kCommunityIcon);
     auto* links = community->gameObject()->AddComponent<SimpleButtonManager>();
-    community->onClick.AddListener([links] { links->ClickedCommunity(); });
-    BuildStageButton(*safeArea, stage);
+    community->onClick.AddListener([links] {
+        QuestCounter::countQuest(LobbyWindowTable::kCommunityQuest, 1);
+        links->ClickedCommunity();
+    });
+    windows.Add(LobbyWindowTable::kCommunity, *community);
+    windows.Add(LobbyWindowTable::kStage, *BuildStageButton(*safeArea, stage));
     return safeArea;
 }
 
@@ -81,24 +96,43 @@ void BuildLobbyScene() {
     engine::RectTransform* popups = UiFactory::CreateCanvas("Popups", L::kPopupSortingOrder);
     const SettingWindow setting = BuildSettingWindow(*popups);
     const StagePopupParts stage = BuildEnterBattlefieldPopup(*popups);
+    const SkillCollectionWindow skillCollection = BuildSkillCollectionWindow(*popups);
+    // The shop's windows lie under the summon window, whose draw box also shows pass rewards.
+    LobbyShop shop = ShopWindows::BuildLobbyWindows(*popups);
     const SummonWindowParts summon = BuildSummonWindow(*popups);
+    summon.popup->shopWindow = shop.shop.tabs;
     const PetWindowParts pets = PetWindow::Build(*popups, *summon.popup->window);
     AlertPopup* alert = BuildAlertPopup(*popups);
     ConnectAlert(summon, *alert);
     PetWindow::Connect(pets, *alert);
     stage.popup->alertPopup = alert;
-    engine::RectTransform* hud = BuildHud(*canvas, *setting.popup, *stage.popup);
-    // Each lobby window adds its dock button here and its entry to the back order below.
+    auto* windows = canvas->gameObject()->AddComponent<LobbyWindowTable>();
+    engine::RectTransform* hud = BuildHud(*canvas, *setting.popup, *stage.popup, *windows);
+    // Each lobby window adds its dock button here, files that button in the window table
+    // under its number (the guide quests' hints press it), and adds its entry to the back
+    // order below.
     engine::RectTransform* dock = LobbyDock::Build(*hud);
     const InventoryWindowParts inventory = InventoryWindow::Build(*alert);
-    WindowManager* inventoryButton = LobbyDock::AddButton(*dock, 0,
-                         {.name = "Inventory", .icon = "ui/dock_inventory", .caption = "인벤토리",
-                          .kind = KindofButton::Inventory, .newMark = true},
-                         *inventory.inventory->gameObject());
+    WindowManager* inventoryButton =
+        LobbyDock::AddButton(*dock, 0,
+                             {.name = "Inventory", .icon = "ui/dock_inventory", .caption = "인벤토리",
+                              .kind = KindofButton::Inventory, .newMark = true},
+                             *inventory.inventory->gameObject());
+    windows->Add(LobbyWindowTable::kInventory, *inventoryButton->gameObject()->GetComponent<engine::Button>());
     popups->gameObject()->AddComponent<LobbyEquipStart>()->inventory = inventory.inventory;
+    WindowManager* summonButton = LobbyDock::AddButton(
+        *dock, 1, {.name = "Summon", .icon = "ui/dock_summon", .caption = "소환"}, *summon.popup->window);
+    windows->Add(LobbyWindowTable::kSummon, *summonButton->gameObject()->GetComponent<engine::Button>());
+    ShopWindows::Connect(shop, *alert, *hud, *dock, *windows);
+    shop.pass.pass->drawBox = summon.drawBox;
+    namespace Skills = lootbox_settings::Collection;
+    WindowManager* skillButton =
+        LobbyDock::AddButton(*dock, Skills::kDockPlace,
+                             {.name = Skills::kDockName, .icon = Skills::kDockIcon, .caption = Skills::kDockCaption,
+                              .kind = KindofButton::Skill, .newMark = true},
+                             *skillCollection.popup->gameObject());
+    windows->Add(LobbyWindowTable::kSkill, *skillButton->gameObject()->GetComponent<engine::Button>());
     companions->newMarkers[0] = inventoryButton->newMark;
-    LobbyDock::AddButton(*dock, 1, {.name = "Summon", .icon = "ui/dock_summon", .caption = "소환"},
-                         *summon.popup->window);
     LobbyDock::AddButton(*dock, 2, {.name = "Pets", .icon = "ui/dock_pet", .caption = "펫"}, *pets.window);
     PetWindow::FillMountTab(*inventory.inventory, *pets.petPopup);
 
@@ -109,20 +143,24 @@ void BuildLobbyScene() {
         {.window = stage.popup->window, .closeButton = stage.close},
         {.window = stage.popup->recordPanel, .closeButton = stage.recordClose},
         {.window = stage.popup->info, .closeButton = stage.infoClose},
+        {.window = skillCollection.popup->gameObject(), .closeButton = skillCollection.close},
+        {.window = skillCollection.popup->DescPopup, .closeButton = skillCollection.descClose},
         {.window = inventory.inventory->gameObject(), .closeButton = inventory.close},
         {.window = inventory.popup->gameObject(), .closeButton = inventory.popupBack},
         {.window = inventory.targetWindow, .closeButton = inventory.targetClose},
         {.window = inventory.checkWindow, .closeButton = inventory.checkClose},
-        {.window = summon.popup->window, .closeButton = summon.close},
-        {.window = summon.popup->chancePanel, .closeButton = summon.chanceClose},
-        {.window = summon.drawBox->gameObject(), .closeButton = summon.drawBoxOk},
-        {.window = pets.window, .closeButton = pets.close},
-        {.window = pets.eggChoiceWindow, .closeButton = pets.eggClose},
-        {.window = pets.eggEffect, .closeButton = pets.eggEffectClose},
-        {.window = pets.info, .closeButton = pets.infoClose},
-        {.window = pets.result, .closeButton = pets.resultClose},
-        {.window = pets.petPopupWindow, .closeButton = pets.petPopupClose},
-        {.window = alert->gameObject(), .closeButton = alert->BackButton},
     };
+    std::ranges::copy(shop.BackOrder(), std::back_inserter(closer->popups));
+    closer->popups.insert(closer->popups.end(),
+                          {{.window = summon.popup->window, .closeButton = summon.close},
+                           {.window = summon.popup->chancePanel, .closeButton = summon.chanceClose},
+                           {.window = summon.drawBox->gameObject(), .closeButton = summon.drawBoxOk},
+                           {.window = pets.window, .closeButton = pets.close},
+                           {.window = pets.eggChoiceWindow, .closeButton = pets.eggClose},
+                           {.window = pets.eggEffect, .closeButton = pets.eggEffectClose},
+                           {.window = pets.info, .closeButton = pets.infoClose},
+                           {.window = pets.result, .closeButton = pets.resultClose},
+                           {.window = pets.petPopupWindow, .closeButton = pets.petPopupClose},
+                           {.window = alert->gameObject(), .closeButton = alert->BackButton}});
     closer->whenNoneOpen = [alert] { AskToQuit(*alert); };
 }

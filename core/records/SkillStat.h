@@ -24,6 +24,7 @@ struct SkillStat {
     std::string UpgradeValue;
     int MaxLv = 0;
     int Evo = 0;
+    int AddExtraSkill = 0;  // 1: one more shot once skill 24 is learnt
 
     static constexpr auto Fields() {
         using engine::Field;
@@ -45,6 +46,7 @@ struct SkillStat {
             Field{"Upgrade", &SkillStat::Upgrade},
             Field{"UpgradeValue", &SkillStat::UpgradeValue},
             Field{"MaxLv", &SkillStat::MaxLv},
-            Field{"Evo", &SkillStat::Evo}};
+            Field{"Evo", &SkillStat::Evo},
+            Field{"AddExtraSkill", &SkillStat::AddExtraSkill}};
     }
 };

@@ -1,6 +1,5 @@
 #include "engine/render/FontCache.h"
 
-#include "engine/io/ReadFile.h"
 
 #include <algorithm>
 #include <fstream>
@@ -11,10 +10,9 @@ namespace engine {
 namespace {
 
 constexpr int kGlyphPadding = 1;
-constexpr int kWhiteBlock = 4;
 constexpr unsigned kPointsArePixels = 72;
 
-std::string ReadFile(const std::filesystem::path& path) { return ReadWholeFile(path).value_or(std::string()); }
+constexpr int kProbeSize = 12;
 
 std::uint32_t SizeKey(FontFace face, int pixelSize) {
     return static_cast<std::uint32_t>(pixelSize) * 2u + static_cast<std::uint32_t>(face);
@@ -59,16 +57,20 @@ void FontCache::Release() {
     pages_.clear();
 }
 
+// Each size reads its face from the file as FreeType needs it, so no copy of the
+// (large, Korean) font files stays in memory.
 bool FontCache::Load(const std::filesystem::path& regular, const std::filesystem::path& bold) {
-    std::array<std::string, 2> bytes{ReadFile(regular), ReadFile(bold)};
-    if (bytes[0].empty() || bytes[1].empty()) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Fonts %s / %s cannot be read", regular.string().c_str(),
-                     bold.string().c_str());
-        return false;
+    for (const auto& path : {regular, bold}) {
+        TTF_Font* probe = TTF_OpenFont(path.string().c_str(), kProbeSize);
+        if (!probe) {
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Font %s cannot be read: %s", path.string().c_str(),
+                         TTF_GetError());
+            return false;
+        }
+        TTF_CloseFont(probe);
     }
-    for (auto& [key, sized] : sizes_) TTF_CloseFont(sized->font);
-    sizes_.clear();
-    bytes_ = std::move(bytes);
+    Release();
+    paths_ = {regular.string(), bold.string()};
     return true;
 }
 
@@ -76,9 +78,8 @@ FontCache::SizedFont& FontCache::Sized(FontFace face, int pixelSize) {
     auto& slot = sizes_[SizeKey(face, pixelSize)];
     if (slot) return *slot;
     slot = std::make_unique<SizedFont>();
-    const std::string& bytes = bytes_[static_cast<std::size_t>(face)];
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    slot->font = TTF_OpenFontDPIRW(rw, 1, pixelSize, kPointsArePixels, kPointsArePixels);
+    const std::string& path = paths_[static_cast<std::size_t>(face)];
+    slot->font = TTF_OpenFontDPI(path.c_str(), pixelSize, kPointsArePixels, kPointsArePixels);
     if (!slot->font) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Font at %d px cannot be opened: %s", pixelSize, TTF_GetError());
         return *slot;
@@ -125,10 +126,9 @@ Glyph FontCache::Rasterize(SizedFont& sized, char32_t codepoint) {
 void FontCache::Store(const SDL_Surface* rendered, const PixelRect& ink, Glyph& glyph) {
     const PixelRect cell = Reserve(ink.w + kGlyphPadding * 2, ink.h + kGlyphPadding * 2, glyph.page);
     glyph.pixels = {cell.x + kGlyphPadding, cell.y + kGlyphPadding, ink.w, ink.h};
-    GlyphPage& page = pages_[static_cast<std::size_t>(glyph.page)];
-    SDL_Surface* target = page.surface.get();
+    SurfacePtr pixels = TexturePage::Blank(cell.w, cell.h);
     for (int y = 0; y < ink.h; ++y) {
-        auto* dst = static_cast<Uint8*>(target->pixels) + (glyph.pixels.y + y) * target->pitch + glyph.pixels.x * 4;
+        auto* dst = static_cast<Uint8*>(pixels->pixels) + (kGlyphPadding + y) * pixels->pitch + kGlyphPadding * 4;
         for (int x = 0; x < ink.w; ++x) {
             dst[x * 4 + 0] = 255;
             dst[x * 4 + 1] = 255;
@@ -136,7 +136,7 @@ void FontCache::Store(const SDL_Surface* rendered, const PixelRect& ink, Glyph& 
             dst[x * 4 + 3] = AlphaAt(rendered, ink.x + x, ink.y + y);
         }
     }
-    GrowToInclude(page.dirty, cell);
+    pages_[static_cast<std::size_t>(glyph.page)].uploads.push_back({cell, std::move(pixels)});
 }
 
 PixelRect FontCache::Reserve(int w, int h, int& page) {
@@ -146,14 +146,7 @@ PixelRect FontCache::Reserve(int w, int h, int& page) {
             return *rect;
         }
     }
-    GlyphPage fresh{SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, kPageSize, kPageSize, 32, SDL_PIXELFORMAT_RGBA32)),
-                    SkylinePacker(kPageSize, kPageSize), {}, std::nullopt};
-    const PixelRect block = *fresh.packer.Insert(kWhiteBlock, kWhiteBlock);
-    SDL_Rect whiteRect{block.x, block.y, block.w, block.h};
-    SDL_FillRect(fresh.surface.get(), &whiteRect, SDL_MapRGBA(fresh.surface->format, 255, 255, 255, 255));
-    fresh.white = {block.x + 1, block.y + 1, kWhiteBlock - 2, kWhiteBlock - 2};
-    fresh.dirty = PixelRect{0, 0, kPageSize, kPageSize};
-    pages_.push_back(std::move(fresh));
+    pages_.push_back(TexturePage::Make(kPageSize, kPageSize));
     page = static_cast<int>(pages_.size() - 1);
     return *pages_.back().packer.Insert(w, h);
 }

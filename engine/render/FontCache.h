@@ -12,7 +12,7 @@
 
 #include "engine/render/RectF.h"
 #include "engine/render/SdlHandles.h"
-#include "engine/render/SkylinePacker.h"
+#include "engine/render/TexturePage.h"
 
 namespace engine {
 
@@ -32,12 +32,7 @@ struct FontMetrics {
     int lineSkip = 0;
 };
 
-struct GlyphPage {
-    SurfacePtr surface;              // RGBA32
-    SkylinePacker packer;
-    PixelRect white;
-    std::optional<PixelRect> dirty;  // changed since the last upload
-};
+using GlyphPage = TexturePage;
 
 // Fonts opened per pixel size, and their glyphs rasterised on first use into
 // shared pages: Korean needs thousands of glyphs, a screen only a few.
@@ -51,7 +46,7 @@ public:
     FontCache& operator=(const FontCache&) = delete;
 
     bool Load(const std::filesystem::path& regular, const std::filesystem::path& bold);
-    bool IsLoaded() const { return !bytes_[0].empty(); }
+    bool IsLoaded() const { return !paths_[0].empty(); }
 
     const FontMetrics& Metrics(FontFace face, int pixelSize);
     const Glyph& GetGlyph(FontFace face, int pixelSize, char32_t codepoint);
@@ -75,7 +70,7 @@ private:
     PixelRect Reserve(int w, int h, int& page);
 
     bool rasterize_;
-    std::array<std::string, 2> bytes_;
+    std::array<std::string, 2> paths_;
     std::unordered_map<std::uint32_t, std::unique_ptr<SizedFont>> sizes_;
     std::vector<GlyphPage> pages_;
 };

@@ -319,44 +319,33 @@ void SdlRenderer::DrawText(const TextDraw& draw) {
     FinishItem(draw.sort, DrawKind::Text, clip);
 }
 
-// Copies what the atlas placed since the last frame into its page textures, and
-// what changed in each glyph page (a new glyph page uploads whole).
-void SdlRenderer::SyncTextures() {
-    auto& pages = atlas_.Pages();
+// Copies what was placed in each page since the last frame into the page's texture.
+void SdlRenderer::SyncPages(std::vector<TexturePage>& pages, std::vector<TexturePtr>& textures,
+                            SDL_ScaleMode scaleMode) {
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i >= atlasTextures_.size()) atlasTextures_.push_back(CreatePageTexture(pages[i].width, pages[i].height));
-        for (const AtlasUpload& upload : pages[i].uploads) {
+        if (i >= textures.size()) textures.push_back(CreatePageTexture(pages[i].width, pages[i].height, scaleMode));
+        for (const PageUpload& upload : pages[i].uploads) {
             const SDL_Rect rect{upload.rect.x, upload.rect.y, upload.rect.w, upload.rect.h};
-            SDL_UpdateTexture(atlasTextures_[i].get(), &rect, upload.pixels->pixels, upload.pixels->pitch);
+            SDL_UpdateTexture(textures[i].get(), &rect, upload.pixels->pixels, upload.pixels->pitch);
         }
         pages[i].uploads.clear();
     }
-    auto& glyphs = typesetter_.Fonts().Pages();
-    for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        GlyphPage& page = glyphs[i];
-        if (i >= glyphTextures_.size()) {
-            glyphTextures_.push_back(UploadSurface(sdl_, page.surface.get(), SDL_ScaleModeNearest));
-            page.dirty.reset();
-            continue;
-        }
-        if (!page.dirty) continue;
-        const PixelRect& d = *page.dirty;
-        const SDL_Rect rect{d.x, d.y, d.w, d.h};
-        const auto* pixels = static_cast<const Uint8*>(page.surface->pixels) + d.y * page.surface->pitch + d.x * 4;
-        SDL_UpdateTexture(glyphTextures_[i].get(), &rect, pixels, page.surface->pitch);
-        page.dirty.reset();
-    }
+}
+
+void SdlRenderer::SyncTextures() {
+    SyncPages(atlas_.Pages(), atlasTextures_, SDL_ScaleModeLinear);
+    SyncPages(typesetter_.Fonts().Pages(), glyphTextures_, SDL_ScaleModeNearest);
 }
 
 // Texels outside the placed cells are never sampled, so the page starts uncleared.
-TexturePtr SdlRenderer::CreatePageTexture(int width, int height) const {
+TexturePtr SdlRenderer::CreatePageTexture(int width, int height, SDL_ScaleMode scaleMode) const {
     TexturePtr texture(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture) {
         SDL_LogError(SDL_LOG_CATEGORY_RENDER, "Atlas page %dx%d cannot be made: %s", width, height, SDL_GetError());
         return texture;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture.get(), scaleMode);
     return texture;
 }
 

@@ -18,7 +18,6 @@ namespace {
 
 // Transparent gap around every image so filtering never samples a neighbour.
 constexpr int kPadding = 2;
-constexpr int kWhiteBlock = 4;
 constexpr float kPlaceholderSvgSize = 32.0f;
 constexpr int kPlaceholderCells = 4;
 
@@ -74,12 +73,6 @@ void CopySilhouette(const SDL_Surface* image, SDL_Surface* cell, int left, int t
             dst[x * 4 + 3] = src[x * 4 + 3];
         }
     }
-}
-
-SurfacePtr BlankSurface(int w, int h) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
-    return surface;
 }
 
 }  // namespace
@@ -166,7 +159,7 @@ void SpriteAtlas::Place(Sprite& sprite, SDL_Surface* image) const {
     const PixelRect cell = Reserve(image->w * 2 + kPadding * 3, image->h + kPadding * 2, sprite.page);
     sprite.pixels = {cell.x + kPadding, cell.y + kPadding, image->w, image->h};
     sprite.silhouette = {sprite.pixels.x + image->w + kPadding, sprite.pixels.y, image->w, image->h};
-    SurfacePtr pixels = BlankSurface(cell.w, cell.h);
+    SurfacePtr pixels = TexturePage::Blank(cell.w, cell.h);
     SDL_SetSurfaceBlendMode(image, SDL_BLENDMODE_NONE);
     SDL_Rect to{kPadding, kPadding, image->w, image->h};
     SDL_BlitSurface(image, nullptr, pixels.get(), &to);
@@ -175,30 +168,21 @@ void SpriteAtlas::Place(Sprite& sprite, SDL_Surface* image) const {
 }
 
 PixelRect SpriteAtlas::Reserve(int w, int h, int& page) const {
-    for (std::size_t i = 0; i < packers_.size(); ++i) {
-        if (const auto rect = packers_[i].Insert(w, h)) {
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        if (const auto rect = pages_[i].packer.Insert(w, h)) {
             page = static_cast<int>(i);
             return *rect;
         }
     }
     // A picture larger than a page gets a page of its own size.
-    const int margin = kWhiteBlock * 2;
-    AtlasPage& fresh = pages_.emplace_back();
-    fresh.width = std::max(pageSize_, w + margin);
-    fresh.height = std::max(pageSize_, h + margin);
-    SkylinePacker& packer = packers_.emplace_back(fresh.width, fresh.height);
-    const PixelRect block = *packer.Insert(kWhiteBlock, kWhiteBlock);
-    SurfacePtr white = BlankSurface(block.w, block.h);
-    SDL_FillRect(white.get(), nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
-    fresh.uploads.push_back({block, std::move(white)});
-    fresh.white = {block.x + 1, block.y + 1, kWhiteBlock - 2, kWhiteBlock - 2};
+    const int margin = TexturePage::kWhiteBlock * 2;
+    pages_.push_back(TexturePage::Make(std::max(pageSize_, w + margin), std::max(pageSize_, h + margin)));
     page = static_cast<int>(pages_.size() - 1);
-    return *packer.Insert(w, h);
+    return *pages_.back().packer.Insert(w, h);
 }
 
 void SpriteAtlas::Unload() {
     pages_.clear();
-    packers_.clear();
     for (std::size_t id = 0; id < sprites_.size(); ++id) {
         sprites_[id].page = -1;
         if (entries_[id].stage == Stage::Rasterized) entries_[id].stage = Stage::Measured;

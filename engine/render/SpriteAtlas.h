@@ -11,7 +11,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/render/RectF.h"
 #include "engine/render/SdlHandles.h"
-#include "engine/render/SkylinePacker.h"
+#include "engine/render/TexturePage.h"
 #include "engine/render/StringHash.h"
 
 namespace engine {
@@ -34,19 +34,7 @@ struct Sprite {
     PixelRect silhouette;    // white copy keeping only alpha, same page
 };
 
-// Pixels for a rectangle of a page, waiting for the renderer to copy them into the
-// page's texture. The atlas keeps no picture of its pages, only these until taken.
-struct AtlasUpload {
-    PixelRect rect;
-    SurfacePtr pixels;       // RGBA32, rect-sized
-};
-
-struct AtlasPage {
-    int width = 0;
-    int height = 0;
-    PixelRect white;         // opaque white texels for untextured quads
-    std::vector<AtlasUpload> uploads;
-};
+using AtlasPage = TexturePage;
 
 // The SVG files of a folder, named at start and read only when a sprite is first
 // asked for: its size when measured, its pixels when drawn. Pictures are packed
@@ -98,7 +86,6 @@ private:
     mutable std::vector<Sprite> sprites_;
     mutable std::vector<Entry> entries_;
     mutable std::vector<AtlasPage> pages_;
-    mutable std::vector<SkylinePacker> packers_;
     std::unordered_map<std::string, std::uint32_t, StringHash, std::equal_to<>> byName_;
     mutable std::unordered_set<std::string, StringHash, std::equal_to<>> reportedMissing_;
     float scale_ = 1.0f;

@@ -10,7 +10,10 @@ mkdir -p "$out"
 f=$1; scale=${2:-1}
 # a folder of folders (items/): one sheet per subfolder
 if ! ls "$here/../$f"/*.svg >/dev/null 2>&1; then
-  for sub in "$here/../$f"/*/; do "$0" "$f/$(basename "$sub")" "$scale"; done
+  [ -d "$here/../$f" ] || { echo "preview.sh: no folder data/art/$f" >&2; exit 1; }
+  for sub in "$here/../$f"/*/; do
+    [ -d "$sub" ] && "$0" "$f/$(basename "$sub")" "$scale"
+  done
   exit 0
 fi
 rm -rf "$out/$f"; mkdir -p "$out/$f"

@@ -69,7 +69,7 @@ TEST(SvgSize, ReadsRootWidthHeightOrViewBox) {
 Color PagePixel(const SpriteAtlas& atlas, const Sprite& sprite, const PixelRect& rect, int dx, int dy) {
     const int x = rect.x + dx;
     const int y = rect.y + dy;
-    for (const AtlasUpload& upload : atlas.Pages()[static_cast<std::size_t>(sprite.page)].uploads) {
+    for (const PageUpload& upload : atlas.Pages()[static_cast<std::size_t>(sprite.page)].uploads) {
         const PixelRect& at = upload.rect;
         if (x < at.x || y < at.y || x >= at.x + at.w || y >= at.y + at.h) continue;
         const SDL_Surface* pixels = upload.pixels.get();
