@@ -115,9 +115,20 @@ void BattleAutopilot::LaunchAuraSwords() {
 }
 
 // The enemies of the hero's detection ring and the nearest pick-up around it.
+// A boss hits too hard to stand next to: the skills fight it while the hero keeps off.
+std::optional<engine::Vec2> BattleAutopilot::AwayFromBoss(engine::Vec2 hero) {
+    for (const engine::ObjectHandle* boss : {&GameSceneManager::middleBoss, &GameSceneManager::Boss}) {
+        if (!*boss || !(*boss)->activeInHierarchy()) continue;
+        const engine::Vec2 away = hero - (*boss)->transform().position();
+        if (away.sqrMagnitude() < kBossRadius * kBossRadius) return away.normalized();
+    }
+    return std::nullopt;
+}
+
 engine::Vec2 BattleAutopilot::Direction() const {
     GameSceneManager* manager = GameSceneManager::Instance();
     const engine::Vec2 hero = GameSceneManager::player->transform()->position();
+    if (const std::optional<engine::Vec2> away = AwayFromBoss(hero)) return *away;
     std::vector<engine::Vec2> enemies;
     for (const engine::ObjectHandle& enemy : manager->EnemyPos()) {
         if (enemy) enemies.push_back(enemy->transform().position());

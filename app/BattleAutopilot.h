@@ -1,6 +1,6 @@
 #pragma once
-// A stand-in player for unattended battles: it steers the hero away from the thick
-// of the enemies, towards gems, and up to lone enemies for its sword; it takes a
+// A stand-in player for unattended battles: it steers the hero away from a near boss
+// and from the thick of the enemies, towards gems, and up to lone enemies for its sword; it takes a
 // level-up card by a fixed priority, launches the aura swords whenever their dial is
 // full, closes loot boxes and takes the continue.
 //
@@ -26,9 +26,10 @@ public:
     static constexpr float kStrikeDistance = 30.0f;
     static constexpr float kWander = 0.3f;
     static constexpr float kLowHpShare = 0.6f;
+    static constexpr float kBossRadius = 140.0f;
     static constexpr std::array<std::string_view, 19> kActivePriority{
-        "FireBall", "Meteor", "MagicBolt", "WindCutter", "Lightning", "IceSpear", "PhantomBlade",
-        "Orb", "Spirit", "DeathRod", "FlameRoad", "Blizzard", "Tornado", "FrostNova", "SpikeTrap",
+        "Lightning", "DeathRod", "FireBall", "Meteor", "MagicBolt", "WindCutter", "IceSpear",
+        "PhantomBlade", "Orb", "Spirit", "FlameRoad", "Blizzard", "Tornado", "FrostNova", "SpikeTrap",
         "BlackHole", "Barrier", "SuperArmor", "Haste"};
     static constexpr std::array<std::string_view, 9> kPassivePriority{
         "Might", "Swiftness", "Focus", "Multishot", "Precision", "Execution", "Recovery", "Adrenaline", "Magnet"};
@@ -38,6 +39,9 @@ public:
     // striking distance; else drifting.
     static engine::Vec2 Steer(engine::Vec2 hero, std::span<const engine::Vec2> enemies,
                               std::optional<engine::Vec2> gem, engine::Vec2 drift);
+
+    // Away from a boss closer than kBossRadius, when one is.
+    static std::optional<engine::Vec2> AwayFromBoss(engine::Vec2 hero);
 
     void Update() override;
 

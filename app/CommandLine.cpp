@@ -52,6 +52,10 @@ const std::vector<Option>& Options() {
         {"--script", "FILE", "run a script of taps, keys, waits and screenshots",
          [](CommandLine& c, const std::string& v) { c.scriptFile = v; return !v.empty(); }},
         {"--fullscreen", "", "start fullscreen (F11 toggles)", {}, &CommandLine::fullscreen},
+        {"--restore-backup", "", "move the save aside (it is kept) and start from the newest backup", {},
+         &CommandLine::restoreBackup},
+        {"--monkey", "SECONDS", "seeded random play for SECONDS of game time, never quitting",
+         [](CommandLine& c, const std::string& v) { double s; return ParseNumber(v, s) && s > 0 && (c.monkeySeconds = s, true); }},
         {"--help", "", "show this list and exit", {}, &CommandLine::help},
         {"--version", "", "show the version and exit", {}, &CommandLine::version},
     };

@@ -16,9 +16,11 @@ struct CommandLine {
     std::optional<int> difficulty;
     bool autoplay = false;
     bool fullscreen = false;
+    bool restoreBackup = false;
     std::string reportFile;
     std::string screenshotFile;
     std::string scriptFile;
+    std::optional<double> monkeySeconds;
     bool help = false;
     bool version = false;
 };

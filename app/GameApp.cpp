@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -71,7 +72,13 @@ bool GameApp::Configure(std::string& error) {
         }
         engine::Clock::Set(*now);
     }
-    engine::Random::InitState(options_.seed.value_or(TimeSeed()));
+    const unsigned seed = options_.seed.value_or(TimeSeed());
+    engine::Random::InitState(seed);
+    if (options_.monkeySeconds) {
+        monkey_.emplace(seed);
+        // The monkey plays for its seconds unless a shorter run was asked for.
+        options_.seconds = std::min(options_.seconds.value_or(*options_.monkeySeconds), *options_.monkeySeconds);
+    }
     if (options_.difficulty) {
         Global::difficult = *options_.difficulty;
         Global::difficultName = GameSceneManager::ChangeDifficultStr(*options_.difficulty);
@@ -80,7 +87,9 @@ bool GameApp::Configure(std::string& error) {
         script_.emplace();
         if (!script_->Load(options_.scriptFile, error)) return false;
     }
-    return files_.Prepare(error) && platform_.Open(options_, files_, error);
+    if (options_.restoreBackup && !files_.RestoreBackup(error)) return false;
+    const bool drawsFrames = !options_.screenshotFile.empty() || (script_ && script_->TakesScreenshots());
+    return files_.Prepare(error) && platform_.Open(options_, files_, drawsFrames, error);
 }
 
 int GameApp::Run() {
@@ -162,12 +171,15 @@ void GameApp::AfterFrame() {
         sceneRequested_ = true;
     }
     if (options_.autoplay) EnsureAutopilot();
+    if (monkey_) monkey_->Step(*world_, *input_);
     if (!script_) return;
     const ScriptRunner::Status status = script_->Step(*this);
     if (status == ScriptRunner::Status::Failed) {
         engine::Log::Error(script_->error());
         failure_ = 1;
-    } else if (status == ScriptRunner::Status::Done && !options_.frames && !options_.seconds) {
+    } else if (status == ScriptRunner::Status::Done && !options_.frames && !options_.seconds &&
+               !render_->screenshotPending()) {
+        // A screenshot asked for on the last line is taken by the next frame first.
         world_->Quit();
     }
 }
@@ -186,8 +198,9 @@ int GameApp::Finish() {
         failure_ = 1;
     }
     world_->ApplicationQuit();
-    if (render_->lastScreenshotFailed()) {
-        engine::Log::Error("cannot write the screenshot " + options_.screenshotFile);
+    if (monkey_) std::fputs(monkey_->Summary().c_str(), stdout);
+    if (const auto& failed = render_->failedScreenshot()) {
+        engine::Log::Error("cannot write the screenshot " + failed->string());
         return 1;
     }
     return failure_ ? failure_ : world_->exitCode();

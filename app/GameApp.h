@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Monkey.h"
 #include "app/Platform.h"
 #include "app/ScriptRunner.h"
 #include "core/GameFiles.h"
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<engine::GamepadRumble> rumble_;
     std::unique_ptr<engine::MotorVibration> vibration_;
     std::optional<ScriptRunner> script_;
+    std::optional<Monkey> monkey_;
     bool sceneRequested_ = false;
     long frames_ = 0;
     std::vector<double> frameMilliseconds_;

@@ -34,8 +34,8 @@ Platform::~Platform() {
     if (sdlStarted_) SDL_Quit();
 }
 
-bool Platform::Open(const CommandLine& options, const GameFiles& files, std::string& error) {
-    const bool opened = options.headless ? OpenHeadless(options) : OpenWindowed(options, error);
+bool Platform::Open(const CommandLine& options, const GameFiles& files, bool drawsFrames, std::string& error) {
+    const bool opened = options.headless ? OpenHeadless(drawsFrames) : OpenWindowed(options, error);
     if (!opened) return false;
     if (!mixer_) silence_ = std::make_unique<engine::NullAudioDevice>();
     engine::Services::audio = mixer_ ? static_cast<engine::AudioDevice*>(mixer_.get()) : silence_.get();
@@ -64,8 +64,8 @@ bool Platform::OpenWindowed(const CommandLine& options, std::string& error) {
 }
 
 // Headless runs draw only when a screenshot is wanted, into an offscreen surface.
-bool Platform::OpenHeadless(const CommandLine& options) {
-    if (!options.screenshotFile.empty() || !options.scriptFile.empty()) {
+bool Platform::OpenHeadless(bool drawsFrames) {
+    if (drawsFrames) {
         offscreen_ = engine::OffscreenTarget::Create(kShotWidth, kShotHeight);
         if (offscreen_) {
             renderer_ = std::make_unique<engine::SdlRenderer>(offscreen_->Renderer());

@@ -16,8 +16,9 @@ class Platform {
 public:
     ~Platform();
 
-    // False with the reason when the devices cannot be opened.
-    bool Open(const CommandLine& options, const GameFiles& files, std::string& error);
+    // False with the reason when the devices cannot be opened. Headless runs draw
+    // only when `drawsFrames` (a screenshot is wanted).
+    bool Open(const CommandLine& options, const GameFiles& files, bool drawsFrames, std::string& error);
 
     engine::Window* window() const { return window_.get(); }
     engine::Renderer& renderer() const { return *renderer_; }
@@ -27,7 +28,7 @@ public:
 
 private:
     bool OpenWindowed(const CommandLine& options, std::string& error);
-    bool OpenHeadless(const CommandLine& options);
+    bool OpenHeadless(bool drawsFrames);
     bool LoadArt(const GameFiles& files, float pixelsPerSvgUnit, std::string& error);
 
     std::unique_ptr<engine::Window> window_;

@@ -149,3 +149,9 @@ bool ScriptRunner::Continue(ScriptHost& host, const ScriptCommand& command) {
     if (elapsed > 0 || last) host.DragTo(engine::Vec2::Lerp(drag.from, drag.to, t), false, last);
     return last;
 }
+
+bool ScriptRunner::TakesScreenshots() const {
+    return std::ranges::any_of(commands_, [](const ScriptCommand& command) {
+        return std::holds_alternative<ScriptCommand::Screenshot>(command.action);
+    });
+}

@@ -50,6 +50,8 @@ public:
     // Runs what is due this frame.
     Status Step(ScriptHost& host);
     const std::string& error() const { return error_; }
+    // Whether any line asks for a screenshot, so that frames must be drawn.
+    bool TakesScreenshots() const;
 
 private:
     bool Begin(ScriptHost& host, const ScriptCommand& command);

@@ -24,6 +24,7 @@
 #include "skills/SkillsManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/db/Transaction.h"
 #include "engine/render/Camera2D.h"
 #include "engine/scene/Singleton.h"
 #include "engine/text/NumberFormat.h"
@@ -391,22 +392,28 @@ void GameSceneManager::ShowResultWin() {
     SetActive(adButton, coin > 0);
     if (gameOver) gameOver->gameObject()->SetActive(false);
     SetActive(resultWin, true);
-    BoxManager* box = BoxManager::Instance();
     if (killBoss) {
         PlaySound(kClearSound);
         SetText(resultTitle, "Clear!");
         SetActive(Fanfare, true);
-        BookClear(*box);
     } else {
         PlaySound(kLoseSound);
         SetText(resultTitle, "GameOver");
     }
-    BookRewards(*box, *DBManager::Instance());
+    BookResult(*BoxManager::Instance(), *DBManager::Instance());
     FillResultTexts();
     if (coolDownIcons && SkillList) {
         coolDownIcons->transform()->SetParent(SkillList->transform(), false);
         coolDownIcons->SetAnchoredPosition({0.0f, 0.0f});
     }
+}
+
+// The won items, the records, the unlock and the day's kills go in together.
+void GameSceneManager::BookResult(BoxManager& box, DBManager& gameData) {
+    engine::Transaction transaction(box.Db());
+    if (killBoss) BookClear(box);
+    BookRewards(box, gameData);
+    transaction.Commit();
 }
 
 // Reading a stage's record for the first time creates it.
@@ -454,7 +461,7 @@ void GameSceneManager::DoubleCoinAdView() {
     AnalyticsManager::Instance()->AdsView("Get_douvle_Coin_ad");
 }
 
-void GameSceneManager::CommitTempGoods(BoxManager& box) {
+bool GameSceneManager::CommitTempGoods(BoxManager& box) {
     const TempCurrency currencies[] = {
         {&Goods::Coin, &BoxManager::SetCoin, &Global::TempCoin},
         {&Goods::Jewel, &BoxManager::SetJewel, &Global::TempJewel},
@@ -462,6 +469,8 @@ void GameSceneManager::CommitTempGoods(BoxManager& box) {
         {&Goods::HolyWater, &BoxManager::SetHolyWater, &Global::TempHolyWater},
         {&Goods::FairyDust, &BoxManager::SetFairyDust, &Global::TempFairyDust},
     };
+    engine::Transaction transaction(box.Db());
+    if (!transaction.IsActive()) return false;
     for (const TempCurrency& currency : currencies) {
         if (const auto goods = box.GetGoods()) {
             const int64_t stored = (*goods).*currency.stored;
@@ -470,12 +479,16 @@ void GameSceneManager::CommitTempGoods(BoxManager& box) {
                 (box.*currency.store)(static_cast<int>(sum));
             }
         }
-        *currency.temp = 0;
     }
+    if (!transaction.Commit()) return false;
+    for (const TempCurrency& currency : currencies) *currency.temp = 0;
+    return true;
 }
 
+// A commit that cannot be written keeps the takings and the result window; the
+// player is told and the next press writes them.
 void GameSceneManager::Retry(int sceneId) {
-    CommitTempGoods(*BoxManager::Instance());
+    if (!CommitTempGoods(*BoxManager::Instance())) return;
     ScenesManager::TransScene(sceneId);
 }
 

@@ -195,8 +195,9 @@ public:
     void DoubleCoinAdView();
     void Retry(int sceneId);
     // Adds each positive Temp counter to the stored amount unless the sum would
-    // leave the 32-bit range; every counter is zero afterwards.
-    static void CommitTempGoods(BoxManager& box);
+    // leave the 32-bit range, all five in one transaction; the counters are zeroed
+    // once it is kept and left as they are (false) when it cannot be written.
+    static bool CommitTempGoods(BoxManager& box);
 
     void SetTestMod();
     void AddMin();
@@ -224,6 +225,7 @@ private:
     engine::Routine RestartCountdown(bool isGameOver);
     engine::Routine FadeDamageEffect();
     void EnsureStageRecord(BoxManager& box) const;
+    void BookResult(BoxManager& box, DBManager& gameData);
     void BookClear(BoxManager& box);
     void BookRewards(BoxManager& box, DBManager& gameData);
     void FillResultTexts();

@@ -89,6 +89,8 @@ void PlayerController::DressFigure(int heroId, HeroFigure& display) {
     const std::vector<EquipStat> slots = BoxManager::Instance()->GetEquipList(heroId);
     for (size_t i = 0; i < slots.size() && i < kEquipSlotsShown; ++i) {
         const EquipStat& item = slots[i];
+        // A row whose slot is not its place (a hand-edited save) counts as an empty slot.
+        if (item.EquipSlot != static_cast<int>(i)) continue;
         if (item.EquipSlot <= 1) {
             handTypes_[static_cast<size_t>(item.EquipSlot)] = item.ID >= 0 ? item.Type : -1;
             handsHold_[static_cast<size_t>(item.EquipSlot)] = item.ID >= 0;

@@ -6,6 +6,9 @@
 //
 // The crowd is placed here rather than waited for, so counts beyond the spawner's cap
 // of 600 need no change to the game: the spawner simply adds nobody.
+//
+// The skills case gives the hero eight active skills at their highest level; with the
+// hero's attack at 0 they hit, push and debuff without felling the crowd.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -34,6 +37,9 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "skills/SkillCaster.h"
+#include "skills/SkillController.h"
+#include "skills/SkillsManager.h"
 
 namespace {
 
@@ -49,6 +55,9 @@ constexpr int kWarmUpSeconds = 3;
 constexpr int kMeasuredSeconds = 40;
 // The kinds of a mid-battle wave.
 constexpr int kWaveKinds[] = {2, 3, 4, 5, 6, 7, 8, 9};
+// Eight active skills of every move type: Meteor, MagicBolt, Spirit, Orb, WindCutter,
+// FireBall, FlameRoad, PhantomBlade.
+constexpr int kBenchSkills[] = {4, 10, 11, 12, 13, 18, 21, 26};
 
 double Seconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
@@ -63,7 +72,7 @@ Vec2 AroundHero(int index, float inner, float outer) {
 
 class BattleRun {
 public:
-    explicit BattleRun(int enemies) {
+    explicit BattleRun(int enemies, bool skills = false) {
         Global::ResetToDefaults();
         engine::Random::InitState(11);
         files_.dataDir = DUSKHOLLOW_DATA_DIR;
@@ -84,6 +93,7 @@ public:
         Frame();
         while (GameSceneManager::Instance()->isPause) Frame();
         Populate(enemies);
+        if (skills) LearnSkills();
         for (int i = 0; i < kWarmUpSeconds * kFramesPerSecond; ++i) Frame();
     }
 
@@ -109,6 +119,14 @@ public:
 
     Vec2 HeroPosition() const { return GameSceneManager::player->transform()->position(); }
 
+    int LiveSkillObjects() const {
+        int live = 0;
+        for (const SkillController* skill : world_->FindObjectsOfType<SkillController>()) {
+            if (skill->gameObject()->activeInHierarchy()) ++live;
+        }
+        return live;
+    }
+
 private:
     // The hero never falls and never kills, so the crowd stays as placed.
     void Populate(int enemies) {
@@ -123,6 +141,23 @@ private:
         }
         manager->spawnCount = enemies;
         for (int i = 0; i < kGems; ++i) Place(*pools->PopFromPool("ExpWhite"), hero + AroundHero(i, 120, 400));
+    }
+
+    void LearnSkills() {
+        // Evolved hits add their debuff damage on top: once its activation has set its life,
+        // the crowd gets the life to take them.
+        while (!SkillsManager::Instance()->isReady()) Frame();
+        for (int i = 0; i < kFramesPerSecond; ++i) Frame();
+        for (EnemyController* enemy : Enemies()) enemy->MaxHP = enemy->Hp = 1e9f;
+        SkillsManager* skills = SkillsManager::Instance();
+        for (const int index : kBenchSkills) {
+            SkillCaster* caster = skills->Caster(index);
+            if (!caster) continue;
+            // The casters took the hero's attack before the crowd came; the crowd must stay.
+            caster->damage = 0.0f;
+            skills->GetSkill(index);
+            while (caster->level < caster->MaxLv()) caster->Levelup();
+        }
     }
 
     static void Place(engine::GameObject& object, Vec2 at) {
@@ -186,9 +221,9 @@ private:
 
 // One iteration is one second of battle (60 frames) and one second of the bare crowd
 // (50 steps), interleaved frame by frame so that both see the same machine load.
-void BM_BattleSecondVsBareBox2D(benchmark::State& state) {
+void RunBattleSeconds(benchmark::State& state, bool skills) {
     const int count = static_cast<int>(state.range(0));
-    BattleRun battle(count);
+    BattleRun battle(count, skills);
     if (!battle.ok()) {
         state.SkipWithError("the game data or art is missing");
         return;
@@ -198,6 +233,7 @@ void BM_BattleSecondVsBareBox2D(benchmark::State& state) {
     double battleSeconds = 0.0;
     double bareSeconds = 0.0;
     double bareDue = 0.0;
+    double skillObjects = 0.0;
     for (auto _ : state) {
         double iterationSeconds = 0.0;
         for (int i = 0; i < kFramesPerSecond; ++i) {
@@ -205,6 +241,7 @@ void BM_BattleSecondVsBareBox2D(benchmark::State& state) {
             battle.Frame();
             const Clock::time_point framed = Clock::now();
             iterationSeconds += Seconds(start, framed);
+            if (skills) skillObjects += battle.LiveSkillObjects();
             for (bareDue += kFrame; bareDue >= kStep - 1e-6; bareDue -= kStep) bare.Step();
             bareSeconds += Seconds(framed, Clock::now());
         }
@@ -218,10 +255,21 @@ void BM_BattleSecondVsBareBox2D(benchmark::State& state) {
     state.counters["ratio"] = battleSeconds / bareSeconds;
     state.counters["frame_us_per_enemy"] = battleSeconds * 1e6 / (seconds * kFramesPerSecond * count);
     state.counters["game_us_per_enemy"] = (battleSeconds - bareSeconds) * 1e6 / (seconds * kFramesPerSecond * count);
+    if (skills) state.counters["skill_objects"] = skillObjects / (seconds * kFramesPerSecond);
 }
+
+void BM_BattleSecondVsBareBox2D(benchmark::State& state) { RunBattleSeconds(state, false); }
+
+void BM_BattleSecondWithEightSkillsVsBareBox2D(benchmark::State& state) { RunBattleSeconds(state, true); }
 
 BENCHMARK(BM_BattleSecondVsBareBox2D)
     ->Arg(150)->Arg(300)->Arg(600)->Arg(1200)->Arg(2400)
+    ->Iterations(kMeasuredSeconds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_BattleSecondWithEightSkillsVsBareBox2D)
+    ->Arg(600)
     ->Iterations(kMeasuredSeconds)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "core/AppManager.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/AnalyticsManager.h"
@@ -10,6 +11,7 @@
 #include "core/RewardAdManager.h"
 #include "core/Utility.h"
 #include "engine/core/Time.h"
+#include "engine/db/Transaction.h"
 #include "engine/scene/Singleton.h"
 #include "engine/time/Clock.h"
 
@@ -39,16 +41,12 @@ engine::Routine AppManager::StartInit() {
     LoadGameDataLists();
     PrepareSaveTables();
     MirrorSettings();
-    SeedHeroes();
-    SelectHero();
-    SeedSkillCollection();
     CollectSkillUpgrades();
-    SeedBattlePass();
+    SeedSave();
     RestoreMountAndPet();
     co_await engine::NextFrame{};
 
-    LoadAdDates();
-    DailyReset();
+    RefreshDailyRows();
     AnalyticsManager::Instance()->Init("None", true, true);
     initialized_ = true;
 }
@@ -94,14 +92,34 @@ void AppManager::MirrorSettings() {
     Global::SkipDrawEffect = setting->SkipDrawEffect;
 }
 
+// One transaction: a launch cut short leaves either none of the seeded rows or
+// all of them, and each check below adds whatever is still missing.
+void AppManager::SeedSave() {
+    engine::Transaction transaction(Box->Db());
+    SeedHeroes();
+    SelectHero();
+    SeedSkillCollection();
+    SeedBattlePass();
+    transaction.Commit();
+}
+
+void AppManager::RefreshDailyRows() {
+    engine::Transaction transaction(Box->Db());
+    LoadAdDates();
+    DailyReset();
+    transaction.Commit();
+}
+
 void AppManager::SeedHeroes() {
     for (size_t id = 0; id < BasePlayerChar.size(); ++id) {
         Box->NewCharacter(static_cast<int>(id), BasePlayerChar[id]);
     }
 }
 
+// A stored selection that names no hero of the catalogue counts as none.
 void AppManager::SelectHero() {
-    if (const auto selected = Box->GetSelectedChar()) {
+    const auto selected = Box->GetSelectedChar();
+    if (selected && selected->Idx >= 0 && selected->Idx < static_cast<int>(BasePlayerChar.size())) {
         Global::selectedCharId = selected->Idx;
         return;
     }
@@ -109,10 +127,10 @@ void AppManager::SelectHero() {
     Box->SetSelectedChar(0);
 }
 
+// Every skill of the catalogue gets its row, not only when row 0 is missing.
 void AppManager::SeedSkillCollection() {
-    if (Box->GetSkillHave(0)) return;
     for (size_t i = 0; i < skills.size() && i < skillDescs.size(); ++i) {
-        Box->CreateSkillCollection(skillDescs[i]);
+        if (!Box->GetSkillHave(skillDescs[i].Idx)) Box->CreateSkillCollection(skillDescs[i]);
     }
 }
 
@@ -137,9 +155,16 @@ void AppManager::SeedBattlePass() {
     }
 }
 
+// Rows naming a pet the catalogue does not have (as that kind), or a grade outside 0..5, are
+// left as if nothing were ridden or accompanying.
 void AppManager::RestoreMountAndPet() {
-    if (const auto mount = Box->AccomPet(0, 1)) Global::selectedVehicleID = mount->Idx;
-    if (const auto pet = Box->AccomPet(1, 1)) Global::selectedPet = {pet->Idx, pet->Grade};
+    const auto known = [this](const std::optional<Pet>& owned) {
+        if (!owned || owned->Grade < 0 || owned->Grade > kTopGrade) return false;
+        const auto catalogued = DB->GetPet(owned->Idx);
+        return catalogued && catalogued->Type == owned->Type;
+    };
+    if (const auto mount = Box->AccomPet(0, 1); known(mount)) Global::selectedVehicleID = mount->Idx;
+    if (const auto pet = Box->AccomPet(1, 1); known(pet)) Global::selectedPet = {pet->Idx, pet->Grade};
 }
 
 void AppManager::LoadAdDates() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/records/CharStat.h"
+#include "core/records/Pet.h"
 #include "core/records/NeedLvUpAdrenaline.h"
 #include "core/records/SkillDesc.h"
 #include "core/records/SkillStat.h"
@@ -18,6 +19,7 @@ class AppManager : public engine::Behaviour {
 public:
     static constexpr int kTargetFrameRate = 60;
     static constexpr int kPassCategories = 5;
+    static constexpr int kTopGrade = 5;
 
     engine::Ref<DBManager> DB;
     engine::Ref<BoxManager> Box;
@@ -47,6 +49,8 @@ private:
     void LoadGameDataLists();
     void PrepareSaveTables();
     void MirrorSettings();
+    void SeedSave();
+    void RefreshDailyRows();
     void SeedHeroes();
     void SelectHero();
     void SeedSkillCollection();

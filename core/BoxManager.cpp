@@ -14,6 +14,7 @@
 
 #include "core/DBManager.h"
 #include "core/Global.h"
+#include "core/StorageAlert.h"
 #include "engine/db/Transaction.h"
 
 namespace {
@@ -103,7 +104,9 @@ struct BoxManager::SummonColumns {
 };
 
 bool BoxManager::Open(const std::string& savePath, std::string& error) {
-    return database_.Open(savePath, engine::OpenMode::ReadWrite, error);
+    if (!database_.Open(savePath, engine::OpenMode::ReadWrite, error)) return false;
+    database_.onStorageFailure = StorageAlert::Report;
+    return true;
 }
 
 bool BoxManager::TryCreateTable(const char* createSql,
@@ -353,9 +356,9 @@ void BoxManager::SetItemStat(int slotIdx, int statID, float statValue, int equip
 std::optional<int> BoxManager::CompactInventory(std::vector<int> positionsToRemove) {
     engine::Transaction transaction(database_);
     if (!transaction.IsActive()) return std::nullopt;
-    std::ranges::sort(positionsToRemove, std::greater{});
-    const auto duplicates = std::ranges::unique(positionsToRemove);
-    positionsToRemove.erase(duplicates.begin(), duplicates.end());
+    // Plain algorithms, not ranges: the fuzzing build's clang cannot compile ranges::unique.
+    std::sort(positionsToRemove.begin(), positionsToRemove.end(), std::greater{});
+    positionsToRemove.erase(std::unique(positionsToRemove.begin(), positionsToRemove.end()), positionsToRemove.end());
     for (const int position : positionsToRemove) {
         database_.Execute("DELETE FROM Inventory WHERE InvenIdx = ?", position);
     }

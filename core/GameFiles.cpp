@@ -1,17 +1,28 @@
 #include "core/GameFiles.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <string_view>
+#include <fstream>
 #include <span>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "core/DebugLog.h"
 #include "engine/db/Database.h"
+#include "engine/platform/DurableFile.h"
+#include "engine/time/Clock.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view kSqliteMagic{"SQLite format 3\0", 16};
+// The smallest page SQLite writes; anything shorter holds no tables.
+constexpr std::uintmax_t kSmallestDatabase = 512;
+constexpr std::string_view kBackupPrefix = "save-";
+constexpr std::string_view kBackupSuffix = ".db";
 
 struct CountRow {
     int n = 0;
@@ -69,17 +80,73 @@ bool CheckRows(engine::Database& db, const std::string& path, std::string_view p
     return true;
 }
 
-bool CopyAtomically(const std::string& from, const std::string& to, std::string& error) {
-    const std::string partial = to + ".partial";
+// Read from the bytes alone, so that a file SQLite would take for an empty
+// database (or would start to rewrite) is refused before it is opened.
+bool LooksLikeDatabase(const std::string& path, std::string& error) {
     std::error_code ec;
-    fs::copy_file(from, partial, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(partial, to, ec);
+    const std::uintmax_t size = fs::file_size(path, ec);
     if (ec) {
-        fs::remove(partial, ec);
-        error = to + ": cannot create the save from " + from + " (" + ec.message() + ")";
+        error = path + ": cannot be read (" + ec.message() + ")";
+        return false;
+    }
+    std::string header(kSqliteMagic.size(), '\0');
+    std::ifstream(path, std::ios::binary).read(header.data(), static_cast<std::streamsize>(header.size()));
+    if (size < kSmallestDatabase || header != kSqliteMagic) {
+        error = path + ": file is not a database (" + std::to_string(size) + " bytes)";
         return false;
     }
     return true;
+}
+
+// The shape every save (and the template it starts from) must have. Opened so
+// that nothing is written, whatever the outcome.
+bool CheckSaveFile(const std::string& path, const std::vector<int>& heroIds, std::string_view what,
+                   std::string& error) {
+    if (!LooksLikeDatabase(path, error)) return false;
+    engine::Database db;
+    if (!db.Open(path, engine::OpenMode::Inspect, error)) return false;
+    if (const std::string damage = db.QuickCheck(); !damage.empty()) {
+        error = path + ": " + std::string(what) + " is damaged (" + damage + ")";
+        return false;
+    }
+    if (!CheckRows(db, path, std::string(what) + " is missing ", kSaveRequirements, error)) return false;
+    for (const int hero : heroIds) {
+        auto slots = db.QueryFirst<CountRow>(
+            "SELECT count(DISTINCT EquipSlot) AS n FROM EquipData WHERE CharIdx = ? AND EquipSlot BETWEEN 0 AND 7",
+            hero);
+        if (!slots || slots->n < 8) {
+            error = path + ": " + std::string(what) + " is missing the eight EquipData rows of hero " +
+                    std::to_string(hero);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CheckWritable(const std::string& path, std::string& error) {
+    if (engine::DurableFile::IsWritable(path)) return true;
+    error = path + ": file is read-only";
+    return false;
+}
+
+std::string Today() { return engine::Clock::Now().ToString().substr(0, 10); }
+
+// "2026-12-23 12:00:00" as "20261223-120000", for names of moved files.
+std::string Stamp() {
+    std::string stamp;
+    for (const char c : engine::Clock::Now().ToString()) {
+        if (c == ' ') {
+            stamp += '-';
+        } else if (c != ':' && c != '-') {
+            stamp += c;
+        }
+    }
+    return stamp;
+}
+
+bool IsBackupName(const std::string& name) {
+    return name.size() == kBackupPrefix.size() + 10 + kBackupSuffix.size() && name.starts_with(kBackupPrefix) &&
+           name.ends_with(kBackupSuffix);
 }
 
 }  // namespace
@@ -98,7 +165,18 @@ std::string GameFiles::DefaultSaveDir() {
 
 bool GameFiles::Prepare(std::string& error) const {
     std::vector<int> heroIds;
-    return CheckGameData(heroIds, error) && EnsureSaveExists(error) && CheckSave(heroIds, error);
+    if (!CheckGameData(heroIds, error) || !EnsureSaveExists(heroIds, error)) return false;
+    if (!CheckSaveFile(SavePath(), heroIds, "save", error)) {
+        if (const auto backup = NewestBackup()) {
+            error += "; newest backup: " + *backup + " (start with --restore-backup to use it)";
+        }
+        return false;
+    }
+    if (!CheckWritable(SavePath(), error)) return false;
+    // Before the save is opened for writing, so the copy is the save as the
+    // last run left it.
+    BackUpToday();
+    return true;
 }
 
 bool GameFiles::CheckGameData(std::vector<int>& heroIds, std::string& error) const {
@@ -109,31 +187,74 @@ bool GameFiles::CheckGameData(std::vector<int>& heroIds, std::string& error) con
     return true;
 }
 
-bool GameFiles::EnsureSaveExists(std::string& error) const {
+bool GameFiles::EnsureSaveExists(const std::vector<int>& heroIds, std::string& error) const {
     std::error_code ec;
     if (fs::exists(SavePath(), ec)) return true;
-    fs::create_directories(saveDir, ec);
-    if (ec) {
-        error = saveDir + ": cannot create the save folder (" + ec.message() + ")";
-        return false;
-    }
     if (!fs::exists(TemplatePath(), ec)) {
         error = TemplatePath() + ": the save template is missing";
         return false;
     }
-    return CopyAtomically(TemplatePath(), SavePath(), error);
+    return CheckSaveFile(TemplatePath(), heroIds, "save template", error) &&
+           engine::DurableFile::EnsureWritableFolder(saveDir, error) &&
+           engine::DurableFile::Copy(TemplatePath(), SavePath(), error);
 }
 
-bool GameFiles::CheckSave(const std::vector<int>& heroIds, std::string& error) const {
+// A backup that cannot be made is reported and does not stop the game.
+void GameFiles::BackUpToday() const {
+    const std::string target = BackupDir() + "/" + std::string(kBackupPrefix) + Today() + std::string(kBackupSuffix);
+    std::error_code ec;
+    if (fs::exists(target, ec)) return;
+    std::string error;
+    const std::string partial = target + ".partial";
+    fs::remove(partial, ec);
     engine::Database db;
-    if (!db.Open(SavePath(), engine::OpenMode::ReadWrite, error)) return false;
-    if (!CheckRows(db, SavePath(), "save is missing ", kSaveRequirements, error)) return false;
-    for (const int hero : heroIds) {
-        auto slots = db.QueryFirst<CountRow>("SELECT count(*) AS n FROM EquipData WHERE CharIdx = ?", hero);
-        if (!slots || slots->n < 8) {
-            error = SavePath() + ": save is missing the eight EquipData rows of hero " + std::to_string(hero);
-            return false;
+    const bool copied = engine::DurableFile::EnsureWritableFolder(BackupDir(), error) &&
+                        db.Open(SavePath(), engine::OpenMode::Inspect, error) && db.CopyTo(partial, error) &&
+                        engine::DurableFile::Publish(partial, target, error);
+    if (!copied) {
+        fs::remove(partial, ec);
+        ErrorLog("no backup today: " + error);
+        return;
+    }
+    PruneBackups();
+}
+
+void GameFiles::PruneBackups() const {
+    std::vector<std::string> backups = Backups();
+    std::error_code ec;
+    for (size_t i = 0; i + kBackupsKept < backups.size(); ++i) fs::remove(backups[i], ec);
+}
+
+std::vector<std::string> GameFiles::Backups() const {
+    std::vector<std::string> backups;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(BackupDir(), ec)) {
+        if (entry.is_regular_file(ec) && IsBackupName(entry.path().filename().string())) {
+            backups.push_back(entry.path().string());
         }
     }
-    return true;
+    std::ranges::sort(backups);
+    return backups;
+}
+
+std::optional<std::string> GameFiles::NewestBackup() const {
+    std::vector<std::string> backups = Backups();
+    if (backups.empty()) return std::nullopt;
+    return backups.back();
+}
+
+bool GameFiles::RestoreBackup(std::string& error) const {
+    std::vector<int> heroIds;
+    if (!CheckGameData(heroIds, error)) return false;
+    const auto backup = NewestBackup();
+    if (!backup) {
+        error = BackupDir() + ": there is no backup to restore";
+        return false;
+    }
+    if (!CheckSaveFile(*backup, heroIds, "backup", error)) return false;
+    const std::string aside = SavePath() + ".broken-" + Stamp();
+    for (const char* part : {"", "-wal", "-shm"}) {
+        if (!engine::DurableFile::MoveAside(SavePath() + part, aside + part, error)) return false;
+    }
+    return engine::DurableFile::Copy(*backup, SavePath(), error);
 }

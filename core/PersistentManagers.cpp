@@ -8,6 +8,7 @@
 #include "core/HouseAdCard.h"
 #include "core/RewardAdManager.h"
 #include "core/SoundManager.h"
+#include "core/StorageAlert.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/World.h"
 #include "engine/platform/HousePlacementAdNetwork.h"
@@ -58,4 +59,5 @@ void BuildPersistentManagers(const GameFiles& files) {
     adsObject->SetActive(true);
 
     BuildSoundManager(files);
+    StorageAlert::Build();
 }

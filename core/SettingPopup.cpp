@@ -31,6 +31,13 @@ void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
 
+// What the save holds after a write: a write the disk refused leaves the old value,
+// which the popup then shows and applies, so that the next press tries again.
+int StoredAfterWrite(int GameSetting::*field, int wanted) {
+    const auto stored = BoxManager::Instance()->GetSetting();
+    return stored ? (*stored).*field : wanted;
+}
+
 }  // namespace
 
 void SettingPopup::OnEnable() {
@@ -47,26 +54,29 @@ void SettingPopup::OnEnable() {
 void SettingPopup::BGMOnOff() {
     const auto setting = BoxManager::Instance()->GetSetting();
     if (!setting) return;
-    const int on = Opposite(setting->BGM);
+    const int wanted = Opposite(setting->BGM);
+    BoxManager::Instance()->BGMSetting(wanted);
+    const int on = StoredAfterWrite(&GameSetting::BGM, wanted);
     SoundManager::Instance()->MuteBG(on == 0);
-    BoxManager::Instance()->BGMSetting(on);
     Show(bgmText, BgmLabel(on));
 }
 
 void SettingPopup::SoundOnOff() {
     const auto setting = BoxManager::Instance()->GetSetting();
     if (!setting) return;
-    const int on = Opposite(setting->SFX);
+    const int wanted = Opposite(setting->SFX);
+    BoxManager::Instance()->SFXSetting(wanted);
+    const int on = StoredAfterWrite(&GameSetting::SFX, wanted);
     SoundManager::Instance()->MuteSFX(on == 0);
-    BoxManager::Instance()->SFXSetting(on);
     Show(soundText, SoundLabel(on));
 }
 
 void SettingPopup::VibrateOnOff() {
     const auto setting = BoxManager::Instance()->GetSetting();
     if (!setting) return;
-    const int on = Opposite(setting->Vibrate);
-    BoxManager::Instance()->VibrateOnOff(on);
+    const int wanted = Opposite(setting->Vibrate);
+    BoxManager::Instance()->VibrateOnOff(wanted);
+    const int on = StoredAfterWrite(&GameSetting::Vibrate, wanted);
     Global::Vibrate = on;
     Show(vibText, VibrateLabel(on));
 }
@@ -74,8 +84,9 @@ void SettingPopup::VibrateOnOff() {
 void SettingPopup::SkipDrawEffectOnOff() {
     const auto setting = BoxManager::Instance()->GetSetting();
     if (!setting) return;
-    const int on = Opposite(setting->SkipDrawEffect);
-    BoxManager::Instance()->SkipDrawEffectOnOff(on);
+    const int wanted = Opposite(setting->SkipDrawEffect);
+    BoxManager::Instance()->SkipDrawEffectOnOff(wanted);
+    const int on = StoredAfterWrite(&GameSetting::SkipDrawEffect, wanted);
     Global::SkipDrawEffect = on;
     Show(skipdrawEfectText, SkipDrawEffectLabel(on));
 }
@@ -83,8 +94,9 @@ void SettingPopup::SkipDrawEffectOnOff() {
 void SettingPopup::JoystickPosSetting() {
     const auto setting = BoxManager::Instance()->GetSetting();
     if (!setting) return;
-    const int pos = setting->JoyStickPos == 1 ? 0 : 1;
-    BoxManager::Instance()->JoyPosSetting(pos);
+    const int wanted = setting->JoyStickPos == 1 ? 0 : 1;
+    BoxManager::Instance()->JoyPosSetting(wanted);
+    const int pos = StoredAfterWrite(&GameSetting::JoyStickPos, wanted);
     Global::fixedJoystickPos = pos;
     Show(joyPosText, JoyPosLabel(pos));
 }
@@ -94,9 +106,11 @@ void SettingPopup::JoystickPosSetting() {
 void SettingPopup::JoystickSizeSetting() {
     const auto setting = BoxManager::Instance()->GetSetting();
     if (!setting) return;
-    const int size = IsJoySize(setting->JoyStickSize) ? (setting->JoyStickSize + 1) % kSizeCount : 0;
+    const int wanted = IsJoySize(setting->JoyStickSize) ? (setting->JoyStickSize + 1) % kSizeCount : 0;
+    BoxManager::Instance()->JoySizeSetting(wanted);
+    const int stored = StoredAfterWrite(&GameSetting::JoyStickSize, wanted);
+    const int size = IsJoySize(stored) ? stored : wanted;
     Global::JoystickSize = size;
-    BoxManager::Instance()->JoySizeSetting(size);
     Show(joySizeText, JoySizeLabel(size));
     if (joyStickController) joyStickController->SettingJoy();
 }

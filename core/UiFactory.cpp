@@ -98,12 +98,9 @@ engine::Image* CreateShade(engine::RectTransform& parent, engine::Color color) {
 
 engine::Text* CreateShadowedText(std::string name, engine::RectTransform& parent, const UiRect& rect,
                                  std::string_view text, const TextStyle& style) {
-    UiRect shadowRect = rect;
-    shadowRect.position += UiStyle::kShadowOffset;
-    TextStyle shadowStyle = style;
-    shadowStyle.color = UiStyle::kInk.WithAlpha(0.85f);
-    CreateText(name + "Shadow", parent, shadowRect, text, shadowStyle);
-    return CreateText(std::move(name), parent, rect, text, style);
+    engine::Text* caption = CreateText(std::move(name), parent, rect, text, style);
+    caption->shadow = UiStyle::kCaptionShadow;
+    return caption;
 }
 
 }  // namespace UiFactory

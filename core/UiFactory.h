@@ -75,7 +75,10 @@ inline constexpr engine::Color kPaleGold = engine::Color::FromBytes(0xff, 0xe6, 
 inline constexpr engine::Color kGold = engine::Color::FromBytes(0xff, 0xc4, 0x6b);
 inline constexpr engine::Color kWood = engine::Color::FromBytes(0x3b, 0x26, 0x19);
 inline constexpr engine::Color kShade{0.04f, 0.03f, 0.09f, 0.62f};
-inline constexpr engine::Vec2 kShadowOffset{1.2f, -1.2f};
+// The shadow of a caption over busy art.
+inline constexpr engine::TextShadow kCaptionShadow{.color = kInk.WithAlpha(0.85f), .drop = 1.2f};
+// Where a shadow kept as a text of its own sits, for texts the game writes in pairs.
+inline constexpr engine::Vec2 kShadowOffset{kCaptionShadow.drop, -kCaptionShadow.drop};
 
 // 9-slice margins in units: half the art's margins in SVG pixels.
 inline constexpr ImageStyle kPanel{.sprite = "ui/panel", .border = {20.0f, 20.0f, 20.0f, 20.0f}};
@@ -107,7 +110,8 @@ LabeledButton CreateButton(std::string name, engine::RectTransform& parent, cons
                            const ButtonStyle& style, std::string_view label = {});
 // A full-screen shade under a popup that also keeps pointers off what lies beneath.
 engine::Image* CreateShade(engine::RectTransform& parent, engine::Color color = UiStyle::kShade);
-// A static caption over busy art: a dark copy drawn just below and to the right.
+// A caption over busy art: its text draws a dark copy of itself just below and to
+// the right, which follows every change of the text.
 engine::Text* CreateShadowedText(std::string name, engine::RectTransform& parent, const UiRect& rect,
                                  std::string_view text, const TextStyle& style);
 

@@ -1,11 +1,12 @@
 #include "lobby/TopPopupCloser.h"
 
-#include <ranges>
-
 #include "engine/ui/EventSystem.h"
 
 void TopPopupCloser::CloseTopPopup() {
-    for (const Popup& popup : popups | std::views::reverse) {
+    // Reverse iterators rather than a reversed view: the fuzzing build's clang cannot
+    // compile the standard library's views.
+    for (auto it = popups.rbegin(); it != popups.rend(); ++it) {
+        const Popup& popup = *it;
         if (!popup.window || !popup.window->activeInHierarchy()) continue;
         engine::Button* close = popup.closeButton.get();
         if (close && close->isActiveAndEnabled() && close->IsInteractable()) close->onClick.Invoke();

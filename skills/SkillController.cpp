@@ -404,18 +404,10 @@ void SkillController::PlaySound(int index) {
 
 void SkillController::SoundMute() { soundMute = true; }
 
-void SkillController::AddDamage(float dmg) { damage += dmg; }
-
-void SkillController::PercentDamage(float percent) { damage = damage * percent / 100.0f; }
-
 void SkillController::OnAnimationEvent(const engine::AnimationEvent& event) {
     if (event.name == "PlaySound") {
         PlaySound(event.intParameter);
     } else if (event.name == "SoundMute") {
         SoundMute();
-    } else if (event.name == "AddDamage") {
-        AddDamage(event.floatParameter);
-    } else if (event.name == "PercentDamage") {
-        PercentDamage(event.floatParameter);
     }
 }

@@ -37,7 +37,6 @@ public:
     static constexpr float kSplitScale = 0.7f;
     static constexpr int kSplitLevel = 7;
     static constexpr int kSplitAtLevel = 8;
-    static constexpr float kShakeSeconds = 0.5f;
 
     // Configuration (template values).
     std::string skillName;
@@ -106,8 +105,6 @@ public:
     // Animation events.
     void PlaySound(int index);
     void SoundMute();
-    void AddDamage(float dmg);
-    void PercentDamage(float percent);
     void OnAnimationEvent(const engine::AnimationEvent& event) override;
 
     // Lines of fire: a copy of a line stands still and spawns nothing.

@@ -107,7 +107,7 @@ void BuildSwords(AuraSword& aura, PlayerController& hero) {
         auto* body = sword->AddComponent<engine::Rigidbody2D>();
         body->SetBodyType(engine::RigidbodyType2D::Kinematic);
         auto* blade = sword->AddComponent<engine::CircleCollider2D>();
-        blade->SetRadius(a.colliderWidth);
+        blade->SetRadius(a.colliderRadius);
         blade->SetTrigger(true);
         auto* art = sword->AddComponent<engine::SpriteRenderer>();
         art->sprite = std::string(a.sprite);

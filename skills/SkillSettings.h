@@ -18,7 +18,6 @@ namespace skill_settings {
 
 namespace Sound {
 inline constexpr int kNone = -1;
-inline constexpr int kSkillTaken = 16;
 inline constexpr int kBolt = 17;
 inline constexpr int kFireball = 23;
 inline constexpr int kExplosion = 24;
@@ -53,8 +52,8 @@ struct SkillLook {
 };
 
 struct SkillTemplate {
-    std::string_view name;    // pool name and object name
-    std::string_view sprite;
+    std::string_view name{};    // pool name and object name
+    std::string_view sprite{};
     std::string_view evolvedSprite{};  // the look at the highest level, for skills without an "Evo" template
     MoveType moveType = MoveType::Fixed;
     bool fixedRotation = true;
@@ -198,16 +197,16 @@ inline constexpr std::string_view kOrbChild = "Orb";
 // ---- Sub-casters ------------------------------------------------------------------
 
 struct SubCasterTemplate {
-    std::string_view skillName;  // the skill; the pool is skillName + "_Caster"
+    std::string_view skillName{};  // the skill; the pool is skillName + "_Caster"
     ChildType childType = ChildType::Continuous;
     ChildPosType childPosType = ChildPosType::Stright;
     AttackType attackType = AttackType::TargetProjectile;
     bool multieShoot = false;
     float angle = 2.0f;
     engine::Vec2 defaultPos{};
-    std::string_view projectileName;
-    std::string_view childSprite;
-    std::string_view childSpriteEvo;
+    std::string_view projectileName{};
+    std::string_view childSprite{};
+    std::string_view childSpriteEvo{};
     int childPoints = 8;
     engine::Vec2 childSpacing{14.0f, 0.0f};  // between the points of a row
 };
@@ -291,15 +290,10 @@ struct AuraSwordSettings {
     int quantity = 5;          // swords sent by the skill button
     int maxSwords = 8;
     std::string_view sprite = "skills/AuraSword";
-    float colliderWidth = 8.0f;
-    float colliderHeight = 30.0f;
-    float detectorRadius = 180.0f;
+    float colliderRadius = 8.0f;
     float damageShare = 1.2f;  // of the hero's base attack
     int attackCount = 5;
     float dashLength = 500.0f;
-    float arcRadius = 30.0f;
-    float flyInHeight = 300.0f;
-    float flyInWidth = 90.0f;
     int dashSound = Sound::kDash;
     int launchSound = Sound::kSlash;
 };
@@ -311,11 +305,8 @@ namespace Hud {
 inline constexpr int kSlots = 8;
 inline constexpr float kSlotSize = 22.0f;
 inline constexpr float kSlotSpacing = 24.0f;
-inline constexpr engine::Color kSlotFrame = engine::Color::FromBytes(0x1a, 0x14, 0x33);
-inline constexpr engine::Color kDialShade{0.0f, 0.0f, 0.0f, 0.55f};
 inline constexpr TextStyle kSlotLevel{.fontSize = 9.0f, .bold = true, .color = UiStyle::kPaleGold,
                                       .alignment = engine::TextAlignment::LowerRight};
-inline constexpr engine::Color kAuraDialShade{0.05f, 0.03f, 0.1f, 0.7f};
 }  // namespace Hud
 
 // ---- The level-up popup ---------------------------------------------------------------

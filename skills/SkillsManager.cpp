@@ -119,7 +119,7 @@ void SkillsManager::FillSlot(int slot, int index, SkillCaster& caster) {
             if (dial) dial->sprite = Icon(index);
         }
     }
-    if (label) label->text = "1";
+    if (label) label->text = std::to_string(caster.level);
     caster.StartCast(dial, label);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "skills/SkillCaster.h"
 #include "skills/SkillController.h"
+#include "skills/SkillSettings.h"
 
 namespace {
 
@@ -64,7 +65,9 @@ void SubCaster::Init(SkillCaster& caster) {
     attackSpd = caster.stat[SkillCaster::AttackSpeed];
     distance = caster.stat[SkillCaster::Range] * kDistanceScale;
     subMainTain = caster.stat[SkillCaster::SubMaintain];
-    if (caster.level == kBurstLevel - 1 && caster.Id == 11) projectileName = "SpiritProjectileEvo";
+    if (caster.level == kBurstLevel - 1 && caster.Id == skill_settings::kSpiritId) {
+        projectileName = std::string(skill_settings::kSpiritProjectileEvo);
+    }
     ShowEvolvedLook();
     if (attackType == AttackType::Rotate) {
         rotateSpeed = caster.stat[SkillCaster::ShotSpeed] * kRotateSpeedScale;
@@ -187,7 +190,7 @@ engine::Routine SubCaster::Volleys() {
         if (childType == ChildType::Continuous) {
             if (caster->level < kBurstLevel) {
                 CastSpell();
-            } else if (caster->Id == 11) {
+            } else if (caster->Id == skill_settings::kSpiritId) {
                 for (int volley = 0; volley < kBurstVolleys; ++volley) {
                     while (Paused()) co_await engine::Seconds{kTick};
                     CastSpell();

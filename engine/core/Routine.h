@@ -51,6 +51,7 @@ struct RoutineHandle {
 };
 
 struct Seconds {
+    constexpr explicit Seconds(float duration) : seconds(duration) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<>) const;

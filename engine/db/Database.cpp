@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <tuple>
+
+#include "engine/platform/DurableFile.h"
 
 namespace engine {
 namespace {
@@ -14,11 +18,44 @@ constexpr int kBusyTimeoutMs = 3000;
 int OpenFlags(OpenMode mode) {
     switch (mode) {
         case OpenMode::ReadOnly: return SQLITE_OPEN_READONLY;
+        case OpenMode::Inspect: return SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
         case OpenMode::ReadWrite: return SQLITE_OPEN_READWRITE;
         case OpenMode::ReadWriteCreate: return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     }
     return SQLITE_OPEN_READONLY;
 }
+
+// A URI, so that SQLite can be told not to add a -shm file: without a log to
+// read, the file is opened as immutable.
+std::string InspectionUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += fmt::format("%{:02X}", c);
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    std::error_code ec;
+    const bool hasLog = std::filesystem::exists(path + "-wal", ec);
+    return uri + (hasLog ? "?mode=ro" : "?mode=ro&immutable=1");
+}
+
+bool IsStorageFailure(int result) {
+    switch (result & 0xff) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM: return true;
+        default: return false;
+    }
+}
+
+struct CheckLine {
+    std::string quick_check;
+    static constexpr auto Fields() { return std::tuple{Field{"quick_check", &CheckLine::quick_check}}; }
+};
 
 bool OnlySeparators(std::string_view text) {
     return std::ranges::all_of(text, [](unsigned char c) { return c == ';' || std::isspace(c); });
@@ -45,8 +82,16 @@ Database::~Database() { Close(); }
 
 bool Database::Open(const std::string& path, OpenMode mode, std::string& error) {
     Close();
+    std::error_code ec;
+    // A writable connection on a file that cannot be written would add its side
+    // files and then fail; nothing is touched instead.
+    if (mode == OpenMode::ReadWrite && std::filesystem::exists(path, ec) && !DurableFile::IsWritable(path)) {
+        error = fmt::format("cannot open {}: file is read-only", path);
+        return false;
+    }
+    const std::string name = mode == OpenMode::Inspect ? InspectionUri(path) : path;
     sqlite3* connection = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &connection, OpenFlags(mode), nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(name.c_str(), &connection, OpenFlags(mode), nullptr) != SQLITE_OK) {
         error = fmt::format("cannot open {}: {}", path,
                             connection ? sqlite3_errmsg(connection) : "out of memory");
         sqlite3_close_v2(connection);
@@ -57,7 +102,8 @@ bool Database::Open(const std::string& path, OpenMode mode, std::string& error) 
     // Reading the header is what tells a database from any other file, and it
     // writes nothing.
     std::string failure = ExecuteWithError("PRAGMA schema_version");
-    if (failure.empty() && mode != OpenMode::ReadOnly) failure = ConfigureForWriting();
+    const bool writable = mode == OpenMode::ReadWrite || mode == OpenMode::ReadWriteCreate;
+    if (failure.empty() && writable) failure = ConfigureForWriting();
     if (!failure.empty()) {
         error = fmt::format("cannot open {}: {}", path, failure);
         Close();
@@ -73,6 +119,18 @@ std::string Database::ConfigureForWriting() {
     std::string failure = ExecuteWithError("PRAGMA journal_mode=WAL");
     if (failure.empty()) failure = ExecuteWithError("PRAGMA synchronous=FULL");
     return failure;
+}
+
+std::string Database::QuickCheck() {
+    const auto findings = Query<CheckLine>("PRAGMA quick_check");
+    if (findings.empty()) return "the integrity check cannot run";
+    if (findings.size() == 1 && findings.front().quick_check == "ok") return {};
+    return findings.front().quick_check;
+}
+
+bool Database::CopyTo(const std::string& path, std::string& error) {
+    error = ExecuteWithError("VACUUM INTO ?", std::string_view(path));
+    return error.empty();
 }
 
 void Database::Close() {
@@ -98,7 +156,11 @@ bool Database::Run(std::string_view sql, std::span<const Parameter> parameters,
     for (;;) {
         const int result = sqlite3_step(statement);
         if (result == SQLITE_DONE) return true;
-        if (result != SQLITE_ROW) return fail(sqlite3_errmsg(connection_));
+        if (result != SQLITE_ROW) {
+            std::string text = sqlite3_errmsg(connection_);
+            if (IsStorageFailure(result) && onStorageFailure) onStorageFailure(text);
+            return fail(std::move(text));
+        }
         if (visitor && !visitor(Row(statement))) return true;
     }
 }

@@ -26,6 +26,9 @@ enum class OpenMode {
     ReadOnly,
     ReadWrite,        // the file must exist
     ReadWriteCreate,  // an empty database is created when the file is missing
+    // Read-only, and no side file is added: a write-ahead log is read only when
+    // one is already there. For checking a file before anything may change it.
+    Inspect,
 };
 
 using Parameter = std::variant<int, float, std::string_view>;
@@ -47,6 +50,17 @@ public:
     bool Open(const std::string& path, OpenMode mode, std::string& error);
     void Close();
     bool IsOpen() const { return connection_ != nullptr; }
+
+    // SQLite's quick integrity check; empty when the database is sound, else
+    // its first finding.
+    std::string QuickCheck();
+    // A consistent copy of the whole database into a new file `path`.
+    bool CopyTo(const std::string& path, std::string& error);
+
+    // Called with SQLite's error text when a statement fails because the file
+    // cannot be written (disk full, read-only, I/O error); the statement and any
+    // transaction around it have then changed nothing.
+    std::function<void(const std::string&)> onStorageFailure;
 
     template <Bindable... Args>
     void Execute(std::string_view sql, const Args&... args) {

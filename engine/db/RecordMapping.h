@@ -28,6 +28,9 @@ struct Field {
     std::string_view name;
     M T::*member;
 };
+// Spelled out for clang, which deduces no aggregate's arguments before version 17.
+template <class T, class M>
+Field(std::string_view, M T::*) -> Field<T, M>;
 
 template <class T>
 concept Record = std::default_initializable<T> && requires { T::Fields(); };

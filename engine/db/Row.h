@@ -15,7 +15,8 @@ public:
     int ColumnCount() const;
     std::string_view ColumnName(int column) const;
 
-    // NULL reads as 0 or as an empty text.
+    // NULL reads as 0 or as an empty text; numbers outside the 32-bit range
+    // saturate.
     int Int(int column) const;
     float Float(int column) const;
     std::string Text(int column) const;

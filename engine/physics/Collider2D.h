@@ -2,6 +2,7 @@
 // A collision shape on a scene object. It sits on the Rigidbody2D of its object or
 // of the nearest ancestor that has one, else on a static body of its own that
 // follows the transform. Shapes scale with the transform's lossy scale.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -89,6 +90,10 @@ private:
     ShapePose pose_;
     TrackedPose followed_;  // of the own static body
     size_t registryIndex_ = 0;
+    // Creation order: a stable key for contact pairs, unlike the address.
+    std::uint64_t serial_ = ++lastSerial_;
+
+    inline static std::uint64_t lastSerial_ = 0;
 };
 
 }  // namespace engine

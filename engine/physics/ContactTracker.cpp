@@ -1,7 +1,5 @@
 #include "engine/physics/ContactTracker.h"
 
-#include <functional>
-
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsUnits.h"
 
@@ -33,12 +31,6 @@ void FillCollision(const b2Contact& contact, ContactEvent& event) {
 
 }  // namespace
 
-size_t ContactTracker::PairKeyHash::operator()(const PairKey& key) const {
-    const size_t first = std::hash<const void*>{}(key.first);
-    const size_t second = std::hash<const void*>{}(key.second);
-    return first ^ (second + 0x9e3779b97f4a7c15ull + (first << 6) + (first >> 2));
-}
-
 ContactEvent ContactTracker::MakeEvent(ContactEvent::Kind kind, bool trigger, const PairKey& key,
                                        const TouchingPair& pair) {
     ContactEvent event;
@@ -46,13 +38,15 @@ ContactEvent ContactTracker::MakeEvent(ContactEvent::Kind kind, bool trigger, co
     event.trigger = trigger;
     event.a = pair.a;
     event.b = pair.b;
-    event.keyA = key.first;
-    event.keyB = key.second;
+    event.serialFirst = key.first;
+    event.serialSecond = key.second;
     return event;
 }
 
 ContactTracker::PairKey ContactTracker::KeyOf(const Collider2D* a, const Collider2D* b) {
-    return a < b ? PairKey{a, b} : PairKey{b, a};
+    const std::uint64_t serialA = a->serial_;
+    const std::uint64_t serialB = b->serial_;
+    return serialA < serialB ? PairKey{serialA, serialB} : PairKey{serialB, serialA};
 }
 
 bool ContactTracker::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
@@ -94,7 +88,7 @@ void ContactTracker::QueueStays() {
 }
 
 bool ContactTracker::Admit(const ContactEvent& event) {
-    const PairKey key{event.keyA, event.keyB};
+    const PairKey key{event.serialFirst, event.serialSecond};
     if (event.kind == ContactEvent::Kind::Exit) return entered_.erase(key) > 0;
     const Collider2D* a = event.a.get();
     const Collider2D* b = event.b.get();

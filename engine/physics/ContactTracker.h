@@ -6,11 +6,14 @@
 // Delivery is balanced: a pair hears stay and exit only after its enter was
 // delivered, and an enter is held back when either side has been switched off or
 // destroyed since it was recorded.
+//
+// Pairs are keyed by the colliders' creation serials, never by their addresses, so
+// the stays of a step come in the same order on every run of the same seed.
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "engine/math/Vec2.h"
@@ -28,9 +31,9 @@ struct ContactEvent {
     bool trigger = false;
     Ref<Collider2D> a;
     Ref<Collider2D> b;
-    // Identify the pair even once a side is gone; never dereferenced.
-    const Collider2D* keyA = nullptr;
-    const Collider2D* keyB = nullptr;
+    // Identify the pair even once a side is gone: the smaller creation serial first.
+    std::uint64_t serialFirst = 0;
+    std::uint64_t serialSecond = 0;
     // Collisions only. The normal points from a to b; the velocity is b's minus a's.
     Vec2 point;
     Vec2 normal;
@@ -55,19 +58,16 @@ public:
 
 private:
     struct PairKey {
-        const Collider2D* first;
-        const Collider2D* second;
-        bool operator==(const PairKey&) const = default;
-    };
-    struct PairKeyHash {
-        size_t operator()(const PairKey& key) const;
+        std::uint64_t first;
+        std::uint64_t second;
+        auto operator<=>(const PairKey&) const = default;
     };
     struct TouchingPair {
         Ref<Collider2D> a;
         Ref<Collider2D> b;
         int touches = 0;
     };
-    using PairMap = std::unordered_map<PairKey, TouchingPair, PairKeyHash>;
+    using PairMap = std::map<PairKey, TouchingPair>;
 
     static PairKey KeyOf(const Collider2D* a, const Collider2D* b);
     static ContactEvent MakeEvent(ContactEvent::Kind kind, bool trigger, const PairKey& key, const TouchingPair& pair);
@@ -75,7 +75,7 @@ private:
     const LayerMatrix& layers_;
     PairMap triggerPairs_;
     PairMap solidPairs_;
-    std::unordered_set<PairKey, PairKeyHash> entered_;
+    std::set<PairKey> entered_;
     std::vector<ContactEvent> events_;
 };
 

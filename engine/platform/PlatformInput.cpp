@@ -24,7 +24,9 @@ PlatformInput::~PlatformInput() {
 
 const InputState& PlatformInput::state() { return state_; }
 
-void PlatformInput::InjectKey(const std::string& name) { injectedKeys_.push_back(name); }
+void PlatformInput::InjectKey(const std::string& name) { injectedKeys_.pending.push_back(name); }
+
+void PlatformInput::InjectButton(const std::string& name) { injectedButtons_.pending.push_back(name); }
 
 void PlatformInput::InjectPointer(PointerEvent event) { injectedPointers_.push_back(event); }
 
@@ -37,19 +39,24 @@ void PlatformInput::PollInput() {
     if (EventSystem* events = EventSystem::current()) events->Submit(ToUiInput());
 }
 
-// A scripted key is pressed for one frame and released on the next.
+void PlatformInput::InjectedPresses::Apply(std::vector<std::string>& pressed, std::vector<std::string>& held,
+                                           std::vector<std::string>& released) {
+    for (const std::string& name : releaseNextFrame) {
+        released.push_back(name);
+        std::erase(held, name);
+    }
+    releaseNextFrame.clear();
+    for (const std::string& name : pending) {
+        pressed.push_back(name);
+        held.push_back(name);
+        releaseNextFrame.push_back(name);
+    }
+    pending.clear();
+}
+
 void PlatformInput::ApplyInjected() {
-    for (const std::string& key : releaseNextFrame_) {
-        state_.keysReleased.push_back(key);
-        std::erase(state_.keysHeld, key);
-    }
-    releaseNextFrame_.clear();
-    for (const std::string& key : injectedKeys_) {
-        state_.keysPressed.push_back(key);
-        state_.keysHeld.push_back(key);
-        releaseNextFrame_.push_back(key);
-    }
-    injectedKeys_.clear();
+    injectedKeys_.Apply(state_.keysPressed, state_.keysHeld, state_.keysReleased);
+    injectedButtons_.Apply(state_.buttonsPressed, state_.buttonsHeld, state_.buttonsReleased);
     for (const PointerEvent& event : injectedPointers_) {
         state_.pointerEvents.push_back(event);
         state_.pointerPosition = event.position;

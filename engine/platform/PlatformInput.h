@@ -24,19 +24,30 @@ public:
 
     // Scripted input, applied at the next poll as if the player had done it.
     void InjectKey(const std::string& name);
+    // A gamepad button by SDL's name ("a", "b", "back", "start", "dpup").
+    void InjectButton(const std::string& name);
     void InjectPointer(PointerEvent event);
 
     void PollInput() override;
 
 private:
+    // Scripted presses last one frame: pressed at the next poll, released at the one after.
+    struct InjectedPresses {
+        std::vector<std::string> pending;
+        std::vector<std::string> releaseNextFrame;
+
+        void Apply(std::vector<std::string>& pressed, std::vector<std::string>& held,
+                   std::vector<std::string>& released);
+    };
+
     void ApplyInjected();
     void HandleFocus();
     PointerInput ToUiInput();
 
     World& world_;
     Window* window_;
-    std::vector<std::string> injectedKeys_;
-    std::vector<std::string> releaseNextFrame_;
+    InjectedPresses injectedKeys_;
+    InjectedPresses injectedButtons_;
     std::vector<PointerEvent> injectedPointers_;
     std::set<std::int64_t> pressedPointers_;
     inline static InputState state_;

@@ -87,7 +87,7 @@ void RenderSystem::Render() {
     DrawUi();
     renderer_.EndFrame();
     if (screenshot_) {
-        screenshotFailed_ = !renderer_.SaveScreenshot(*screenshot_);
+        if (!renderer_.SaveScreenshot(*screenshot_)) failedScreenshot_ = *screenshot_;
         screenshot_.reset();
     }
     renderer_.Present();
@@ -156,7 +156,8 @@ void RenderSystem::DrawTextRun(const UiTextRun& run, int order) {
     draw.box = ToCanvas(run.rect);
     draw.style = StyleOf(run.desc, run.alignment);
     draw.color = run.color;
-    draw.effect = kUiTextShadow;
+    draw.effect = run.shadow ? TextEffect{TextEffect::Kind::Shadow, run.shadow->color, run.shadow->drop}
+                             : kUiTextShadow;
     draw.sort = {kUiLayer, order, std::nullopt};
     draw.clip = ToCanvas(run.clip);
     renderer_.DrawText(draw);

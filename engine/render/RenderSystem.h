@@ -25,7 +25,9 @@ public:
     void Render() override;
     // Saved from the frame after the next EndFrame, before it is presented.
     void RequestScreenshot(std::filesystem::path file) { screenshot_ = std::move(file); }
-    bool lastScreenshotFailed() const { return screenshotFailed_; }
+    bool screenshotPending() const { return screenshot_.has_value(); }
+    // The file of the last screenshot that could not be saved, if any.
+    const std::optional<std::filesystem::path>& failedScreenshot() const { return failedScreenshot_; }
 
 private:
     void DrawSprites();
@@ -37,7 +39,7 @@ private:
     World& world_;
     Renderer& renderer_;
     std::optional<std::filesystem::path> screenshot_;
-    bool screenshotFailed_ = false;
+    std::optional<std::filesystem::path> failedScreenshot_;
     uint64_t sceneLoadedListener_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/SvgSize.h"
 
@@ -18,9 +19,19 @@ SurfacePtr ToRgba(SDL_Surface* surface) {
     return converted;
 }
 
+// Larger documents are damaged or not art: refused before a pixel is allocated.
+constexpr float kLargestSvgSide = 4096.0f;
+
+bool IsDrawableSize(Vec2 size) {
+    return std::isfinite(size.x) && std::isfinite(size.y) && size.x > 0.0f && size.y > 0.0f &&
+           size.x <= kLargestSvgSide && size.y <= kLargestSvgSide;
+}
+
+// SDL makes no stream over zero bytes, and SDL_image must never be handed none.
 SurfacePtr RasterizeSvg(const std::string& text, int width, int height) {
-    if (text.empty()) return nullptr;
+    if (text.empty() || text.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (!rw) return nullptr;
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
     return ToRgba(surface);
@@ -33,21 +44,17 @@ int ScaledPixels(float length, float scale) {
 }
 
 LoadedSvg LoadSvg(const std::string& text, float scale) {
-    if (const auto size = ReadSvgSize(text)) {
-        return {RasterizeSvg(text, ScaledPixels(size->x, scale), ScaledPixels(size->y, scale)), *size};
-    }
-    SurfacePtr natural = RasterizeSvg(text, 0, 0);
-    if (!natural) return {};
-    const Vec2 size{static_cast<float>(natural->w), static_cast<float>(natural->h)};
-    if (scale == 1.0f) return {std::move(natural), size};
-    return {RasterizeSvg(text, ScaledPixels(size.x, scale), ScaledPixels(size.y, scale)), size};
+    const auto size = MeasureSvg(text);
+    if (!size) return {};
+    return {RasterizeSvg(text, ScaledPixels(size->x, scale), ScaledPixels(size->y, scale)), *size};
 }
 
+// The document size from the root element. A file without one is not handed to
+// SDL_image at all: its SVG loader leaks what it parsed when it finds no size.
 std::optional<Vec2> MeasureSvg(const std::string& text) {
-    if (const auto size = ReadSvgSize(text)) return size;
-    SurfacePtr natural = RasterizeSvg(text, 0, 0);
-    if (!natural) return std::nullopt;
-    return Vec2{static_cast<float>(natural->w), static_cast<float>(natural->h)};
+    const auto size = ReadSvgSize(text);
+    if (!size || !IsDrawableSize(*size)) return std::nullopt;
+    return size;
 }
 
 SurfacePtr LoadPng(const std::filesystem::path& file) { return ToRgba(IMG_Load(file.string().c_str())); }

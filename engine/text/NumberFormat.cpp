@@ -17,6 +17,9 @@ template <class... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+// Spelled out for clang, which deduces no aggregate's arguments before version 17.
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // value = 0.d1d2d3... x 10^scale, digits without leading or trailing zeros.
 struct Decimal {

@@ -1,6 +1,7 @@
 #pragma once
 // A label. Not a pointer target unless asked, so a button's caption lets the press
 // reach the button.
+#include <optional>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -18,6 +19,8 @@ public:
     TextAlignment alignment = TextAlignment::UpperLeft;
     bool wrap = true;  // wrap at the rectangle's width
     float lineSpacing = 1.0f;
+    // Drawn from `text` itself, so it always shows what the text says now.
+    std::optional<TextShadow> shadow;
 
     TextRunDesc RunDesc() const;
     Vec2 PreferredSize() const;

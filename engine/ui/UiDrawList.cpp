@@ -88,7 +88,8 @@ void EmitText(const Text& text, const PaintedGraphic& painted, UiDrawList& out) 
                                   .rotation = placed.rotation,
                                   .color = FinalColor(painted),
                                   .alignment = text.alignment,
-                                  .clip = DrawClip(painted.clip)});
+                                  .clip = DrawClip(painted.clip),
+                                  .shadow = text.shadow});
 }
 
 void EmitSprites(const SpriteView& view, const PaintedGraphic& painted, UiDrawList& out) {

@@ -55,6 +55,13 @@ struct TextRunDesc {
     float lineSpacing = 1.0f;
 };
 
+// A dark copy of a text's glyphs drawn under them, `drop` canvas units right and down.
+// It takes the text's alpha, and rich-tag colours do not show through it.
+struct TextShadow {
+    Color color = Color::Black();
+    float drop = 1.0f;
+};
+
 // Text is laid out inside `rect` by `alignment` at its own size: no best fit.
 struct UiTextRun {
     TextRunDesc desc;
@@ -63,6 +70,7 @@ struct UiTextRun {
     Color color;
     TextAlignment alignment = TextAlignment::UpperLeft;
     std::optional<Rect> clip;
+    std::optional<TextShadow> shadow;  // none: the renderer's soft default shadow
 };
 
 // The sprites of a SpriteView, in canvas space (y up), y-sorted among themselves.

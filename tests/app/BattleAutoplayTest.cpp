@@ -45,7 +45,7 @@ TEST(BattleAutoplayTest, AHeadlessBattleRunsByItselfAndReportsItsState) {
     ASSERT_EQ(WEXITSTATUS(status), 0);
     const auto json = nlohmann::json::parse(ReadFileBytes(report));
     for (const char* key : {"minute", "second", "level", "kills", "hero_hp", "enemies_alive", "coin", "outcome",
-                            "frames", "frame_ms_p50", "frame_ms_p99"}) {
+                            "frames", "frame_ms_p50", "frame_ms_p99", "skills", "evolved"}) {
         EXPECT_TRUE(json.contains(key)) << key << " in " << json;
     }
     EXPECT_EQ(json["minute"], 0);
@@ -53,6 +53,10 @@ TEST(BattleAutoplayTest, AHeadlessBattleRunsByItselfAndReportsItsState) {
     EXPECT_EQ(json["outcome"], "running");
     EXPECT_EQ(json["frames"], 2400);
     EXPECT_GT(json["kills"], 0) << "the autopilot fights: " << json;
+    EXPECT_GT(json["level"], 0) << json;
+    ASSERT_FALSE(json["skills"].empty()) << "the autopilot takes cards: " << json;
+    EXPECT_TRUE(json["skills"][0].contains("name") && json["skills"][0].contains("level")) << json;
+    EXPECT_EQ(json["evolved"], 0);
 }
 
 }  // namespace

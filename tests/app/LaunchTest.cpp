@@ -73,7 +73,7 @@ TEST_F(LaunchTest, MissingGameDataIsNamed) {
 
 TEST_F(LaunchTest, BadOptionsAreRejected) {
     for (const std::string& arguments :
-         std::vector<std::string>{"--frames lots", "--bogus", "--now yesterday " + SaveArgs()}) {
+         std::vector<std::string>{"--frames lots", "--bogus", "--now yesterday " + SaveArgs(), "--monkey 0"}) {
         const Launch launch = Run(arguments);
         EXPECT_NE(launch.exitCode, 0) << arguments;
         EXPECT_FALSE(launch.errors.empty()) << arguments;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/PressButton.h"
+#include "engine/ui/UiDrawList.h"
 #include "tests/battle/BattleHarness.h"
 
 namespace battle_harness {
@@ -46,6 +49,27 @@ TEST_F(BattleManagerTest, LevelUpAndLootBoxButtonsCloseTheirPanelsAndResume) {
     EXPECT_TRUE(m.isPause);
     ASSERT_TRUE(engine::PressButton(*harness.world, "BattlePopups/LootBox/Window/Close", error)) << error;
     EXPECT_FALSE(m.isPause);
+}
+
+// The clock and level captions are drawn once each, their shadows included, and
+// never with the texts they started with.
+TEST_F(BattleManagerTest, TheHudDrawsOnlyTheCurrentClockAndLevel) {
+    SetGemValue(0, static_cast<float>(Manager().needLvUp[0]));
+    Manager().GetExp(0);
+    CloseLevelUp();
+    Manager().Pause(false);
+    Seconds(3.0f);
+    ASSERT_EQ(Manager().Level->text, "Lv.1");
+    std::vector<std::string> texts;
+    for (const engine::UiDrawItem& item : engine::BuildUiDrawList(*harness.world).items) {
+        if (const auto* run = std::get_if<engine::UiTextRun>(&item)) texts.push_back(run->desc.text);
+    }
+    for (const engine::Text* caption : {Manager().Timer.get(), Manager().Level.get()}) {
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), caption->text), 1) << caption->text;
+        EXPECT_TRUE(caption->shadow.has_value());
+    }
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "00:00"), 0);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Lv.0"), 0);
 }
 
 }  // namespace

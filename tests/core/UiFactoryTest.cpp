@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Services.h"
 #include "engine/ui/PressButton.h"
+#include "engine/ui/UiDrawList.h"
 #include "tests/core/RecordingAudioDevice.h"
 
 namespace {
@@ -50,6 +51,29 @@ TEST_F(UiFactoryTest, AnImageIsNineSlicedOnlyWhenItHasMargins) {
     EXPECT_EQ(panel->border.left, 20.0f);
     EXPECT_EQ(icon->type, engine::ImageType::Simple);
     EXPECT_EQ(panel->rectTransform().size(), engine::Canvas::kReferenceSize);
+}
+
+// The texts the canvas draws this frame, each with whether it carries a shadow.
+std::vector<std::pair<std::string, bool>> DrawnTexts(engine::World& world) {
+    std::vector<std::pair<std::string, bool>> texts;
+    for (const engine::UiDrawItem& item : engine::BuildUiDrawList(world).items) {
+        if (const auto* run = std::get_if<engine::UiTextRun>(&item)) texts.emplace_back(run->desc.text, run->shadow.has_value());
+    }
+    return texts;
+}
+
+TEST_F(UiFactoryTest, AShadowedCaptionsShadowFollowsEveryChangeOfItsText) {
+    engine::Text* clock = UiFactory::CreateShadowedText("Timer", *canvas, {}, "00:00", {});
+    engine::Text* level = UiFactory::CreateShadowedText("Level", *canvas, {}, "Lv.0", {});
+    using Drawn = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(DrawnTexts(world), (Drawn{{"00:00", true}, {"Lv.0", true}}));
+
+    clock->text = "03:07";
+    level->text = "Lv.12";
+    EXPECT_EQ(DrawnTexts(world), (Drawn{{"03:07", true}, {"Lv.12", true}})) << "no stale copy underneath";
+    level->color = level->color.WithAlpha(0.0f);
+    EXPECT_EQ(DrawnTexts(world), (Drawn{{"03:07", true}})) << "a hidden text hides its shadow";
+    EXPECT_EQ(clock->shadow->color, UiStyle::kCaptionShadow.color);
 }
 
 }  // namespace

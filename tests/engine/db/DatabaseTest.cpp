@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/db/Transaction.h"
 #include "tests/engine/db/TempDatabase.h"
@@ -197,6 +200,121 @@ TEST(DatabaseOpen, ReadOnlyConnectionRefusesWrites) {
     std::string error;
     ASSERT_TRUE(db.Open(path, engine::OpenMode::ReadOnly, error)) << error;
     EXPECT_NE(db.ExecuteWithError("INSERT INTO T VALUES (?)", 1).find("readonly"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+struct StoredNumber {
+    const char* name;
+    const char* sql;  // the value as another program may have stored it
+    int asInt;
+    float asFloat;
+};
+
+// Failures read with the case's name, not its bytes.
+void PrintTo(const StoredNumber& value, std::ostream* out) { *out << value.name; }
+
+class SaturatingReadTest : public ::testing::TestWithParam<StoredNumber> {};
+
+TEST_P(SaturatingReadTest, NumbersOutsideThe32BitRangeStopAtItsEnds) {
+    TempDir dir;
+    CreateDatabase(dir.File("n.db"), {"CREATE TABLE Samples (Count INTEGER, Ratio NUMERIC, Label TEXT)"});
+    engine::Database db;
+    std::string error;
+    ASSERT_TRUE(db.Open(dir.File("n.db"), engine::OpenMode::ReadWrite, error)) << error;
+    const StoredNumber& stored = GetParam();
+    ASSERT_EQ(db.ExecuteWithError(std::string("INSERT INTO Samples VALUES (") + stored.sql + ", " + stored.sql + ", 'x')"),
+              "");
+    const Sample row = *db.QueryFirst<Sample>("SELECT * FROM Samples");
+    EXPECT_EQ(row.Count, stored.asInt);
+    EXPECT_EQ(row.Ratio, stored.asFloat);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SaturatingReadTest,
+    ::testing::Values(StoredNumber{"JustAboveInt", "2147483648", INT_MAX, 2147483648.0f},
+                      StoredNumber{"FiveBillion", "5000000000", INT_MAX, 5000000000.0f},
+                      StoredNumber{"JustBelowInt", "-2147483649", INT_MIN, -2147483649.0f},
+                      StoredNumber{"Largest64Bit", "9223372036854775807", INT_MAX, 9223372036854775807.0f},
+                      StoredNumber{"HugeReal", "1e300", INT_MAX, std::numeric_limits<float>::max()},
+                      StoredNumber{"HugeNegativeReal", "-1e300", INT_MIN, -std::numeric_limits<float>::max()},
+                      StoredNumber{"InRange", "-12", -12, -12.0f}),
+    [](const ::testing::TestParamInfo<StoredNumber>& info) { return std::string(info.param.name); });
+
+bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+TEST(DatabaseInspect, ReadsAWalSaveWithoutAddingSideFiles) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    CreateDatabase(path, {"CREATE TABLE T (Value INTEGER)", "INSERT INTO T VALUES (5)"});
+    ASSERT_FALSE(Exists(path + "-wal"));
+    engine::Database db;
+    std::string error;
+    ASSERT_TRUE(db.Open(path, engine::OpenMode::Inspect, error)) << error;
+    EXPECT_EQ(db.QueryFirst<Number>("SELECT Value FROM T")->Value, 5);
+    EXPECT_EQ(db.QuickCheck(), "");
+    EXPECT_NE(db.ExecuteWithError("INSERT INTO T VALUES (?)", 1).find("readonly"), std::string::npos);
+    db.Close();
+    EXPECT_FALSE(Exists(path + "-wal"));
+    EXPECT_FALSE(Exists(path + "-shm"));
+}
+
+TEST(DatabaseInspect, SeesRowsStillInTheLogOfAKilledWriter) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    CreateDatabase(path, {"CREATE TABLE T (Value INTEGER)"});
+    engine::Database writer;
+    std::string error;
+    ASSERT_TRUE(writer.Open(path, engine::OpenMode::ReadWrite, error)) << error;
+    writer.Execute("INSERT INTO T VALUES (?)", 9);
+    ASSERT_TRUE(Exists(path + "-wal"));
+    engine::Database reader;
+    ASSERT_TRUE(reader.Open(path, engine::OpenMode::Inspect, error)) << error;
+    EXPECT_EQ(reader.QueryFirst<Number>("SELECT Value FROM T")->Value, 9);
+}
+
+TEST(DatabaseInspect, QuickCheckNamesADamagedFile) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    CreateDatabase(path, {"CREATE TABLE T (Value INTEGER, Name TEXT)", "CREATE INDEX TName ON T (Name)",
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                          "INSERT INTO T SELECT i, printf('row %d', i) FROM n"});
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 8192u);
+    for (size_t i = 4096; i < 3 * 4096; ++i) bytes[i] = '\x7f';  // the table's first pages
+    std::ofstream(path, std::ios::binary) << bytes;
+    engine::Database db;
+    std::string error;
+    ASSERT_TRUE(db.Open(path, engine::OpenMode::Inspect, error)) << error;
+    EXPECT_NE(db.QuickCheck(), "");
+}
+
+TEST(DatabaseStorageFailure, AFailedWriteIsReportedAndChangesNothing) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    CreateDatabase(path, {"CREATE TABLE T (Value INTEGER)", "INSERT INTO T VALUES (1)"});
+    engine::Database db;
+    std::string error;
+    ASSERT_TRUE(db.Open(path, engine::OpenMode::ReadWrite, error)) << error;
+    std::vector<std::string> reported;
+    db.onStorageFailure = [&](const std::string& text) { reported.push_back(text); };
+    db.Execute("PRAGMA query_only = 1");  // as a folder turned read-only
+    {
+        engine::Transaction transaction(db);
+        db.Execute("UPDATE T SET Value = ?", 2);
+        EXPECT_FALSE(transaction.Commit());
+    }
+    ASSERT_FALSE(reported.empty());
+    EXPECT_EQ(db.QueryFirst<Number>("SELECT Value FROM T")->Value, 1);
+    const size_t failures = reported.size();
+    EXPECT_NE(db.ExecuteWithError("SELECT nothing FROM T"), "");
+    EXPECT_EQ(reported.size(), failures) << "a statement error is not a storage failure";
 }
 
 }  // namespace

@@ -34,6 +34,26 @@ TEST_F(PhysicsContactsTest, TriggerEntersOnceStaysEachStepAndExitsOnceOnBothSide
     for (size_t i = 1; i + 1 < steps.size(); ++i) EXPECT_EQ(steps[i], stay) << "step " << i;
 }
 
+// A seeded battle must replay exactly, so the stays of one step may not follow the
+// colliders' addresses: they come in the order the colliders were made.
+TEST_F(PhysicsContactsTest, StaysOfAStepComeInTheOrderTheCollidersWereMade) {
+    GameObject* zone = Place("zone", {0, 0});
+    AddCircle(zone, 200.0f, true);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 24; ++i) {
+        const std::string name = "enemy" + std::to_string(i);
+        Ball(name, {float((i * 7) % 24 * 8 - 96), float(i % 5 * 12 - 24)}, 3.0f);
+        expected.push_back("zone:TriggerStay:" + name);
+    }
+    Step(2);
+
+    std::vector<std::string> zoneStays;
+    for (const std::string& entry : StepAndTake()) {
+        if (entry.starts_with("zone:TriggerStay:")) zoneStays.push_back(entry);
+    }
+    EXPECT_EQ(zoneStays, expected);
+}
+
 class DestroyOtherOnEnter : public Behaviour {
 public:
     void OnTriggerEnter2D(Collider2D* other) override { Destroy(other->gameObject()); }

@@ -239,5 +239,57 @@ TEST_F(SpriteAtlasFolder, BrokenFilesDrawThePlaceholder) {
     }
 }
 
+// Collects what SDL logs while it lives.
+class LogCapture {
+public:
+    LogCapture() {
+        SDL_LogGetOutputFunction(&previous_, &previousData_);
+        SDL_LogSetOutputFunction(&LogCapture::Keep, this);
+    }
+    ~LogCapture() { SDL_LogSetOutputFunction(previous_, previousData_); }
+
+    std::vector<std::string> lines;
+
+private:
+    static void Keep(void* self, int, SDL_LogPriority, const char* message) {
+        static_cast<LogCapture*>(self)->lines.emplace_back(message);
+    }
+
+    SDL_LogOutputFunction previous_ = nullptr;
+    void* previousData_ = nullptr;
+};
+
+TEST_F(SpriteAtlasFolder, BrokenArtGivesThePlaceholderAndOneLogLine) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11)},
+        {"cut short", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" hei)"},
+        {"no size", R"(<svg xmlns="http://www.w3.org/2000/svg"></svg>)"},
+        {"nan size", R"(<svg xmlns="http://www.w3.org/2000/svg" width="nan" height="nan" viewBox="0 0 nan inf"/>)"},
+        {"huge", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1e9" height="1e9"><rect width="9" height="9"/></svg>)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(dir.Path() / "broken.svg", c.bytes);
+        for (const bool draw : {true, false}) {
+            LogCapture log;
+            const SpriteAtlas atlas = draw ? SpriteAtlas::Index(dir.Path(), 1.5f) : SpriteAtlas::IndexSizesOnly(dir.Path());
+            const Sprite& placeholder = atlas.Get(SpriteAtlas::kPlaceholder);
+            for (int look = 0; look < 2; ++look) {
+                const Sprite& drawn = atlas.Get(atlas.Find("broken"));
+                EXPECT_EQ(drawn.worldSize, placeholder.worldSize);
+                if (draw) EXPECT_EQ(&drawn, &placeholder);
+            }
+            EXPECT_EQ(atlas.Get(atlas.Find("hero")).worldSize, (Vec2{32, 16})) << "the rest of the art loads";
+            ASSERT_EQ(log.lines.size(), 1u) << (draw ? "drawn" : "measured");
+            EXPECT_NE(log.lines[0].find("broken"), std::string::npos) << log.lines[0];
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
