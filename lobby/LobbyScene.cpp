@@ -23,6 +23,9 @@
 #include "lobby/LobbyPopups.h"
 #include "lobby/LobbyWindowTable.h"
 #include "lobby/TopPopupCloser.h"
+#include "lobby/LobbyManager.h"
+#include "pets/PetPopup.h"
+#include "pets/PetWindow.h"
 #include "shop/ShopWindows.h"
 #include "skills/LootBoxSettings.h"
 #include "skills/SkillCollectionPopup.h"
@@ -89,6 +92,7 @@ void AskToQuit(AlertPopup& alert) {
 void BuildLobbyScene() {
     engine::RectTransform* canvas = UiFactory::CreateCanvas("Lobby");
     UiFactory::CreateImage("Background", *canvas, kStretch, L::kBackground);
+    LobbyManager* companions = BuildLobbyCompanions(*canvas);
     engine::RectTransform* popups = UiFactory::CreateCanvas("Popups", L::kPopupSortingOrder);
     const SettingWindow setting = BuildSettingWindow(*popups);
     const StagePopupParts stage = BuildEnterBattlefieldPopup(*popups);
@@ -96,8 +100,11 @@ void BuildLobbyScene() {
     // The shop's windows lie under the summon window, whose draw box also shows pass rewards.
     LobbyShop shop = ShopWindows::BuildLobbyWindows(*popups);
     const SummonWindowParts summon = BuildSummonWindow(*popups);
+    summon.popup->shopWindow = shop.shop.tabs;
+    const PetWindowParts pets = PetWindow::Build(*popups, *summon.popup->window);
     AlertPopup* alert = BuildAlertPopup(*popups);
     ConnectAlert(summon, *alert);
+    PetWindow::Connect(pets, *alert);
     stage.popup->alertPopup = alert;
     auto* windows = canvas->gameObject()->AddComponent<LobbyWindowTable>();
     engine::RectTransform* hud = BuildHud(*canvas, *setting.popup, *stage.popup, *windows);
@@ -125,6 +132,9 @@ void BuildLobbyScene() {
                               .kind = KindofButton::Skill, .newMark = true},
                              *skillCollection.popup->gameObject());
     windows->Add(LobbyWindowTable::kSkill, *skillButton->gameObject()->GetComponent<engine::Button>());
+    companions->newMarkers[0] = inventoryButton->newMark;
+    LobbyDock::AddButton(*dock, 2, {.name = "Pets", .icon = "ui/dock_pet", .caption = "펫"}, *pets.window);
+    PetWindow::FillMountTab(*inventory.inventory, *pets.petPopup);
 
     auto* closer = popups->gameObject()->AddComponent<TopPopupCloser>();
     closer->popups = {
@@ -146,6 +156,12 @@ void BuildLobbyScene() {
                           {{.window = summon.popup->window, .closeButton = summon.close},
                            {.window = summon.popup->chancePanel, .closeButton = summon.chanceClose},
                            {.window = summon.drawBox->gameObject(), .closeButton = summon.drawBoxOk},
+                           {.window = pets.window, .closeButton = pets.close},
+                           {.window = pets.eggChoiceWindow, .closeButton = pets.eggClose},
+                           {.window = pets.eggEffect, .closeButton = pets.eggEffectClose},
+                           {.window = pets.info, .closeButton = pets.infoClose},
+                           {.window = pets.result, .closeButton = pets.resultClose},
+                           {.window = pets.petPopupWindow, .closeButton = pets.petPopupClose},
                            {.window = alert->gameObject(), .closeButton = alert->BackButton}});
     closer->whenNoneOpen = [alert] { AskToQuit(*alert); };
 }

@@ -14,6 +14,7 @@
 #include "engine/time/Clock.h"
 #include "pets/EggInvenManager.h"
 #include "pets/Hatchery.h"
+#include "pets/PetInvenPopup.h"
 #include "pets/PetSettings.h"
 #include "pets/PetStatLine.h"
 #include "summons/SummonSettings.h"
@@ -154,6 +155,7 @@ void HatchIncubator::CompleteHatch() {
     SetActive(inUse, false);
     ShowResult(*pet, grade);
     ShowEmpty();
+    if (petList) petList->Refresh();
     StartRoutine(PlayBurst());
 }
 

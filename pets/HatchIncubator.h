@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 
 class EggInvenManager;
+class PetInvenPopup;
 
 class HatchIncubator : public engine::Behaviour {
 public:
@@ -32,6 +33,7 @@ public:
     engine::ObjectHandle readyGlow;   // the sparkling glow once it can hatch
     engine::Ref<engine::Image> burst;  // the hatch effect
     engine::Ref<EggInvenManager> eggInven;
+    engine::Ref<PetInvenPopup> petList;  // shows the new pet at once
 
     // The result window (drawPet).
     engine::ObjectHandle drawPet;

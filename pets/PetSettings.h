@@ -70,8 +70,6 @@ inline constexpr float kRockSpeed = 3.0f;
 inline constexpr float kReadyRockSpeed = 9.0f;
 inline constexpr float kBurstSeconds = 0.6f;
 inline constexpr float kBurstScale = 2.2f;
-inline constexpr float kJumpSeconds = 0.45f;
-inline constexpr float kJumpHeight = 18.0f;
 
 // Window.
 inline constexpr UiRect kWindowRect{.position = {0.0f, -14.0f}, .size = {580.0f, 300.0f}};
@@ -166,12 +164,10 @@ inline constexpr UiRect kPopupStatRect{.position = {56.0f, -4.0f}, .size = {190.
 inline constexpr TextStyle kPopupNameStyle{.fontSize = 16.0f, .bold = true, .color = UiStyle::kPaleGold};
 inline constexpr TextStyle kPopupTextStyle{.fontSize = 12.0f, .bold = true, .color = UiStyle::kCream};
 
-// Lobby companions: the mount stands at the hero's place while ridden, else aside.
-inline constexpr UiRect kLobbyCompanionsRect{.position = {0.0f, 0.0f}, .size = {0.0f, 0.0f}};
-inline constexpr engine::Vec2 kLobbyHorseSize{96.0f, 80.0f};
-inline constexpr engine::Vec2 kDefaultPos{160.0f, -70.0f};
-inline constexpr engine::Vec2 kPlayerPos{0.0f, -90.0f};
-inline constexpr engine::Vec2 kLobbyPetPos{-56.0f, -100.0f};
-inline constexpr engine::Vec2 kLobbyPetSize{48.0f, 48.0f};
+// Mount tab of the inventory window.
+inline constexpr float kMountSlotPadding = 8.0f;
+inline constexpr float kMountSlotSpacing = 78.0f;
+inline constexpr engine::Vec2 kMountSlotSize{72.0f, 64.0f};
+inline constexpr UiRect kMountPictureRect{.anchorMin = {0.06f, 0.06f}, .anchorMax = {0.94f, 0.94f}, .size = {0.0f, 0.0f}};
 
 }  // namespace pet_settings

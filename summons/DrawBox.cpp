@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/text/NumberFormat.h"
+#include "lobby/LobbyManager.h"
 #include "pets/PetStatLine.h"
 #include "summons/SummonPopup.h"
 #include "summons/SummonSettings.h"
@@ -149,9 +150,8 @@ void DrawBox::CountShownItem() {
     if (DrawType == 0 && invenCount >= S::kInventoryCapacity) SetActive(cover, true);
 }
 
-void DrawBox::MarkNewItem() {
-    if (showNewItemMark) showNewItemMark();
-}
+// The inventory button's marker: there is something new to look at.
+void DrawBox::MarkNewItem() { LobbyManager::Instance()->ShowNewMarker(0, true); }
 
 void DrawBox::ReDrawBox(int drawtime) {
     PlaySound(Global::SelectSFXId);
@@ -170,6 +170,7 @@ void DrawBox::ReDrawBox(int drawtime) {
 }
 
 void DrawBox::SpecificDraw(int grade, int level) {
+    ShowWindow();
     Prepare(0);
     isSpecific = true;
     invenCount = StoredItemCount();
@@ -188,6 +189,7 @@ void DrawBox::SpecificDraw(int grade, int level) {
 }
 
 void DrawBox::SpecificDrawPet(int grade) {
+    ShowWindow();
     Prepare(1);
     isSpecific = true;
     invenCount = StoredItemCount();
@@ -201,6 +203,11 @@ void DrawBox::SpecificDrawPet(int grade) {
     singleSlot->changeSprites(*pet);
     singleSlot->gameObject()->SetActive(true);
     resultText->text = pet->Name + "\n\n" + PetStatLine::Result(pet->Stat, pet->Value);
+}
+
+// Another window asked for the draw: the box needs the summon window it lies in.
+void DrawBox::ShowWindow() {
+    if (engine::GameObject* window = summonPopup->window.get()) window->SetActive(true);
 }
 
 void DrawBox::OnAnimationEvent(const engine::AnimationEvent& event) {
@@ -265,11 +272,12 @@ void DrawBox::showButtons() {
     isSpecific = false;
 }
 
-// Eggs never fill the inventory, so only an equipment draw ends on the full alert.
+// Eggs never fill the inventory, so only an equipment draw ends on the full alert. OK
+// always shows, so that the box can be left without drawing again.
 void DrawBox::ShowFinalButtons() {
+    SetActive(okButton, true);
     if (DrawType == 0 && invenCount >= S::kInventoryCapacity) {
         summonPopup->alertPopup->Alert(std::string(S::kNoticeTitle), std::string(S::kInventoryFull), nullptr, true);
-        SetActive(okButton, true);
         return;
     }
     for (const auto& button : redrawButtons) SetActive(button, true);

@@ -5,10 +5,9 @@
 // or eggs, before the box opens (SummonPurchase).
 //
 // Other windows ask it for draws of a fixed grade: SpecificDraw (pass rewards) and
-// SpecificDrawPet. Both store at once and open the box on the result; call them from
-// the main thread with the box's window active or not (the box shows itself).
+// SpecificDrawPet. Both store at once and open the box on the result, showing the summon
+// window it lies in; call them from the main thread, from any lobby window.
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "core/records/EquipStat.h"
@@ -47,8 +46,6 @@ public:
     engine::Ref<engine::RectTransform> boxShaker;
     engine::Ref<engine::Image> openedBox;
     engine::Ref<SummonPopup> summonPopup;
-    // Turns on the lobby's new-item marker; may be empty.
-    std::function<void()> showNewItemMark;
 
     // A paid draw: `cost` is the price (10 a single, otherwise a set of 11) and `payment`
     // what is taken with it. False, with nothing taken, when the results could not be stored.
@@ -77,6 +74,7 @@ public:
 
 private:
     void Prepare(int drawType);
+    void ShowWindow();
     void ShowSingle(const SummonResult& result);
     void ShowSet(SummonResult result);
     void PlayBox(int grade, bool set);

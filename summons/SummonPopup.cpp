@@ -87,6 +87,7 @@ bool SummonPopup::Pay(SummonKind kind, int price, SummonCost payment) {
         Notice(S::kStoreFailed);
         return false;
     }
+    ShowTutorialButton();
     AnalyticsManager* analytics = AnalyticsManager::Instance();
     analytics->UseJewel(std::to_string(price));
     if (kind == SummonKind::Equip) {

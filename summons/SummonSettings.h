@@ -118,12 +118,12 @@ inline constexpr std::array<float, 2> kBuyButtonX{-64.0f, 64.0f};
 inline constexpr float kBuyButtonY = -48.0f;
 inline constexpr engine::Vec2 kBuyButtonSize{122.0f, 40.0f};
 inline constexpr UiRect kBuyLabelRect{
-    .anchorMin = {0.0f, 0.0f}, .anchorMax = {0.6f, 1.0f}, .position = {6.0f, 2.0f}, .size = {-6.0f, -4.0f}};
+    .anchorMin = {0.04f, 0.0f}, .anchorMax = {0.6f, 1.0f}, .position = {0.0f, 2.0f}, .size = {0.0f, -4.0f}};
 inline constexpr TextStyle kBuyLabelStyle{.fontSize = 12.0f, .bold = true, .color = UiStyle::kWood};
 inline constexpr UiRect kPriceIconRect{
-    .anchorMin = {0.6f, 0.5f}, .anchorMax = {0.6f, 0.5f}, .position = {6.0f, 2.0f}, .size = {16.0f, 16.0f}};
+    .anchorMin = {0.6f, 0.5f}, .anchorMax = {0.6f, 0.5f}, .position = {6.0f, 2.0f}, .size = {14.0f, 14.0f}};
 inline constexpr UiRect kPriceTextRect{
-    .anchorMin = {0.6f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .position = {10.0f, 2.0f}, .size = {-14.0f, -4.0f}};
+    .anchorMin = {0.67f, 0.0f}, .anchorMax = {0.95f, 1.0f}, .position = {0.0f, 2.0f}, .size = {0.0f, -4.0f}};
 inline constexpr TextStyle kPriceTextStyle{
     .fontSize = 12.0f, .bold = true, .color = UiStyle::kWood, .alignment = engine::TextAlignment::MiddleRight};
 inline constexpr std::string_view kJewelIcon = "ui/currency_1_jewel";
@@ -162,11 +162,12 @@ inline constexpr engine::Vec2 kTileSize{70.0f, 88.0f};
 inline constexpr float kTileSpacing = 78.0f;
 inline constexpr std::array<int, 2> kTilesPerRow{6, 5};
 inline constexpr std::array<float, 2> kTileRowY{76.0f, -20.0f};
-inline constexpr UiRect kOkRect{.position = {0.0f, -128.0f}, .size = {130.0f, 38.0f}};
-inline constexpr std::array<float, 2> kRedrawX{-72.0f, 72.0f};
+inline constexpr UiRect kOkRect{.position = {150.0f, -128.0f}, .size = {130.0f, 38.0f}};
+inline constexpr std::array<float, 2> kRedrawX{-140.0f, -10.0f};
 inline constexpr float kRedrawY = -128.0f;
-inline constexpr UiRect kCoverRect{.position = {0.0f, -128.0f}, .size = {280.0f, 44.0f}};
+inline constexpr UiRect kCoverRect{.position = {-75.0f, -128.0f}, .size = {272.0f, 46.0f}};
 inline constexpr engine::Color kCoverColor{0.04f, 0.03f, 0.09f, 0.78f};
+inline constexpr engine::Color kBoxShade{0.02f, 0.01f, 0.05f, 0.86f};
 
 // A result tile: the frame fills it; the picture, the star and the two texts on it.
 inline constexpr UiRect kTileFrameRect{.anchorMin = {0.0f, 0.25f}, .anchorMax = {1.0f, 1.0f}, .size = {0.0f, 0.0f}};

@@ -211,7 +211,7 @@ engine::Button* BuildBoxButtons(engine::RectTransform& root, DrawBox& box) {
 
 DrawBox* BuildDrawBox(engine::RectTransform& parent, SummonPopup& popup, engine::Button*& ok) {
     engine::RectTransform* root = UiFactory::CreateRect("DrawBox", parent, kStretch);
-    UiFactory::CreateShade(*root, S::kCoverColor);
+    UiFactory::CreateShade(*root, S::kBoxShade);
     auto* box = root->gameObject()->AddComponent<DrawBox>();
     box->summonPopup = &popup;
     BuildStage(*root, *box);

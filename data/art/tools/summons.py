@@ -143,3 +143,28 @@ star()
 card_back()
 incubator_glow("hatching", "#ffb347", "incubator glow while an egg is warming")
 incubator_glow("ready", "#c2dc7e", "incubator glow once the egg is ready to hatch")
+
+
+def mark(name, mat, note, glyph):
+    a = Art(40, 40, note=note)
+    a.circ(20, 20, 17, f=a.mat(mat), w=2.4)
+    glyph(a)
+    shine(a, 14, 12, 5, 2.4, op=0.5)
+    a.save("summons/%s.svg" % name)
+
+
+def paw(a):
+    a.ell(20, 25, 7, 6, f="#fff8ec", w=1.6)
+    for x, y in ((11, 16), (17, 11), (23, 11), (29, 16)):
+        a.ell(x, y, 3, 3.6, f="#fff8ec", w=1.4)
+
+
+def horseshoe(a):
+    a.path("M12 28V18Q12 9 20 9Q28 9 28 18V28", f=None, s=OUT, w=7)
+    a.path("M12 28V18Q12 9 20 9Q28 9 28 18V28", f=None, s="#fff8ec", w=4)
+    for x, y in ((12, 20), (28, 20), (14, 13), (26, 13)):
+        a.circ(x, y, 0.9, f=OUT, s=None)
+
+
+mark("mark_accompany", "green", "accompany mark: the pet goes into battle", paw)
+mark("mark_riding", "amber", "riding mark: the mount is ridden", horseshoe)
