@@ -1,5 +1,7 @@
 #include "equipment/InventoryWindow.h"
 
+#include "engine/ui/TabBar.h"
+
 #include <string>
 
 #include "core/AlertPopup.h"
@@ -170,6 +172,7 @@ void BuildHeroPanel(InventoryManager& m, RectTransform& window) {
 
 void BuildTabs(InventoryManager& m, RectTransform& panel) {
     InventoryManager* inv = &m;
+    auto* keys = panel.gameObject()->AddComponent<engine::TabBar>();
     for (std::size_t i = 0; i < L::kTabs.size(); ++i) {
         const L::Tab& tab = L::kTabs[i];
         const Vec2 at{L::kTabsX + L::kTabSpacing * static_cast<float>(i), L::kTabsY};
@@ -184,6 +187,7 @@ void BuildTabs(InventoryManager& m, RectTransform& panel) {
         chosen->raycastTarget = false;
         m.tabMarks[i] = chosen;
         m.tabIndices[i] = tab.index;
+        keys->Add(*button.button);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "shop/ShopWindows.h"
 
+#include "engine/ui/TabBar.h"
+
 #include <string>
 
 #include "core/Global.h"
@@ -105,6 +107,7 @@ ShopSlot* BuildShopSlot(engine::RectTransform& strip, const Shop& row, float x) 
 // The bar sits on the shop's root, so that an alert jumping to a tab also opens the shop.
 TapWindowManager& BuildShopTabs(engine::RectTransform& window, ShopPopup& shop) {
     auto* tabs = shop.gameObject()->AddComponent<TapWindowManager>();
+    auto* keys = shop.gameObject()->AddComponent<engine::TabBar>();
     tabs->On = std::string(S::kTabOn);
     tabs->Off = std::string(S::kTabOff);
     const int last = S::kTabs.back().type;
@@ -133,6 +136,7 @@ TapWindowManager& BuildShopTabs(engine::RectTransform& window, ShopPopup& shop) 
         tabs->tapBtnImages[at] = button.button->gameObject()->GetComponent<engine::Image>();
         shop.contents[tab.type] = &strip;
         button.button->onClick.AddListener([tabs, type = tab.type] { tabs->TapColorChange(type); });
+        keys->Add(*button.button);
     }
     tabs->lastTap = S::kTabs.front().type;
     return *tabs;
@@ -215,6 +219,7 @@ PassPopup::Page BuildPassPage(engine::RectTransform& window, int category) {
 
 void BuildPassTabs(engine::RectTransform& window, PassPopup& pass) {
     auto* tabs = window.gameObject()->AddComponent<TapWindowManager>();
+    auto* keys = window.gameObject()->AddComponent<engine::TabBar>();
     tabs->On = std::string(S::kTabOn);
     tabs->Off = std::string(S::kTabOff);
     for (int c = 0; c < static_cast<int>(S::kPassCategoryNames.size()); ++c) {
@@ -232,6 +237,7 @@ void BuildPassTabs(engine::RectTransform& window, PassPopup& pass) {
         tabs->tapBtnImages.emplace_back(button.button->gameObject()->GetComponent<engine::Image>());
         pass.pages.push_back(page);
         button.button->onClick.AddListener([tabs, c] { tabs->TapColorChange(c); });
+        keys->Add(*button.button);
     }
     UiFactory::CreateText("Free", window, S::kTrackLabelFreeRect, S::kTrackFree, S::kTrackLabelStyle);
     UiFactory::CreateText("Extra", window, S::kTrackLabelExtraRect, S::kTrackExtra, S::kTrackLabelStyle);

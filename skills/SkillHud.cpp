@@ -1,5 +1,7 @@
 #include "skills/SkillHud.h"
 
+#include "engine/ui/KeyShortcut.h"
+
 #include <string>
 
 #include "battle/BattleSettings.h"
@@ -58,6 +60,7 @@ void BuildCard(NewitemPopup& popup, RectTransform& window, int card) {
     const UiRect rect = Offset(P::kCard0, {P::kCardSpacing * static_cast<float>(card), 0.0f});
     LabeledButton button = UiFactory::CreateButton("Card" + std::to_string(card), window, rect,
                                                    {.image = UiStyle::kPanelSmall, .clickSound = kNoClickSound});
+    button.button->gameObject()->AddComponent<engine::KeyShortcut>()->key = std::to_string(card + 1);
     RectTransform& face = button.button->gameObject()->GetComponent<engine::Image>()->rectTransform();
     engine::Image* icon = UiFactory::CreateImage("Icon", face, P::kCardIcon, {.preserveAspect = true});
     icon->raycastTarget = false;

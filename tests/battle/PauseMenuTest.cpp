@@ -178,4 +178,12 @@ TEST_F(PauseMenuInputTest, EnterAnswersTheLevelUpOfferThatEscapeCannotCover) {
     EXPECT_FALSE(Manager().isPause);
 }
 
+TEST_F(PauseMenuInputTest, NumberKeysTakeTheLevelUpCards) {
+    Manager().LevelUP();
+    harness.Frames(15);  // the cards settle before they can be taken
+    Key("2");
+    EXPECT_FALSE(Manager().newItemPopup->activeSelf()) << "2 took the second card";
+    EXPECT_FALSE(Manager().isPause);
+}
+
 }  // namespace
