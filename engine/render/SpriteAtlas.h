@@ -46,7 +46,7 @@ using AtlasPage = TexturePage;
 class SpriteAtlas {
 public:
     static constexpr SpriteId kPlaceholder{0};
-    static constexpr int kDefaultPageSize = 1024;
+    static constexpr int kDefaultPageSize = 512;
 
     SpriteAtlas();
     static SpriteAtlas Index(const std::filesystem::path& folder, float scale, int pageSize = kDefaultPageSize);
