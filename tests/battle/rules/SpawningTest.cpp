@@ -59,8 +59,8 @@ TEST_P(SpawnDifficultyTest, HellFightsExtremesBossesWithItsOwnStatsAndIntervals)
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, SpawnDifficultyTest,
-                         ::testing::Values(DifficultyCase{0, 0, 17, 3.0f}, DifficultyCase{1, 1, 22, 2.55f},
-                                           DifficultyCase{2, 2, 26, 2.16f}, DifficultyCase{3, 2, 28, 1.8f}));
+                         ::testing::Values(DifficultyCase{0, 0, 17, 3.0f}, DifficultyCase{1, 1, 22, 2.35f},
+                                           DifficultyCase{2, 2, 26, 1.73f}, DifficultyCase{3, 2, 28, 1.26f}));
 
 class HellWavesTest : public RulesTest {
 protected:
