@@ -55,6 +55,10 @@ unsigned TimeSeed() {
 GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+    // The autopilot lets go of the stick as the world ends, after the input is gone.
+    if (world_) {
+        if (auto* pilot = world_->FindObjectOfType<BattleAutopilot>()) pilot->input = nullptr;
+    }
     engine::Services::vibration = nullptr;
     vibration_.reset();
     rumble_.reset();

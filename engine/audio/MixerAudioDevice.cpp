@@ -49,16 +49,26 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::OpenInBackground() {
     std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
     device->state_ = State::Opening;
-    device->opener_ = std::thread([raw = device.get()] {
-        if (!OpenOutput(raw->openError_)) raw->state_ = State::Failed;
-        raw->opened_.store(true, std::memory_order_release);
-    });
+    // An SDL thread, so SDL frees what it keeps per thread (its error text) when the thread ends.
+    device->opener_ = SDL_CreateThread(
+        [](void* data) {
+            auto* raw = static_cast<MixerAudioDevice*>(data);
+            if (!OpenOutput(raw->openError_)) raw->state_ = State::Failed;
+            raw->opened_.store(true, std::memory_order_release);
+            return 0;
+        },
+        "audio open", device.get());
+    if (!device->opener_) {
+        device->openError_ = std::string("audio thread: ") + SDL_GetError();
+        device->state_ = State::Failed;
+    }
     return device;
 }
 
 void MixerAudioDevice::Poll() {
-    if (state_ == State::Open || !opener_.joinable() || !opened_.load(std::memory_order_acquire)) return;
-    opener_.join();
+    if (state_ == State::Open || !opener_ || !opened_.load(std::memory_order_acquire)) return;
+    SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
     if (state_ == State::Failed) {
         SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "No sound: %s", openError_.c_str());
         return;
@@ -71,7 +81,7 @@ void MixerAudioDevice::Poll() {
 bool MixerAudioDevice::IsOpen() { return state_ == State::Open; }
 
 MixerAudioDevice::~MixerAudioDevice() {
-    if (opener_.joinable()) opener_.join();
+    if (opener_) SDL_WaitThread(opener_, nullptr);
     if (state_ == State::Failed) return;
     Mix_HaltChannel(-1);
     for (auto& [clip, cached] : chunks_) Mix_FreeChunk(cached.chunk);

@@ -4,12 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <unordered_map>
 
 #include "engine/audio/AudioDevice.h"
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace engine {
 
@@ -71,7 +71,7 @@ private:
     std::atomic<State> state_{State::Open};
     std::atomic<bool> opened_{false};  // set by the worker when it is done
     std::string openError_;
-    std::thread opener_;
+    SDL_Thread* opener_ = nullptr;
     const AudioClip* musicChunk_ = nullptr;
 };
 

@@ -39,7 +39,7 @@ inline Outcome RunBinary(const std::string& saveDir, const std::string& argument
     const std::string errFile = scratch / "stderr.txt";
     std::filesystem::remove(report);
     // Whatever the run already preloads (or asks of a sanitizer) is kept.
-    std::string environment = "LD_PRELOAD=" + Quote(DUSKHOLLOW_SAVE_SHIM) + "${LD_PRELOAD:+:$LD_PRELOAD}" +
+    std::string environment = "LD_PRELOAD=" + Quote(DUSKHOLLOW_SAVE_SHIM) + "\"${LD_PRELOAD:+:$LD_PRELOAD}\"" +
                               " ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" +
                               " DUSKHOLLOW_SHIM_DIR=" + Quote(saveDir) + " DUSKHOLLOW_SHIM_REPORT=" + Quote(report);
     if (shim.killAt > 0) environment += " DUSKHOLLOW_SHIM_KILL_AT=" + std::to_string(shim.killAt);
