@@ -13,6 +13,7 @@
 #include "lobby/EnterBattlefieldPopup.h"
 #include "tests/core/RecordingAudioDevice.h"
 #include "tests/lobby/LobbyTestSupport.h"
+#include "tests/support/EventNameAnalytics.h"
 
 namespace {
 
@@ -22,22 +23,6 @@ constexpr const char* kWindow = "Popups/EnterBattlefield/Popup/Window/";
 constexpr const char* kAlert = "Popups/Alert";
 constexpr std::array<const char*, 4> kDifficulties{"Basic", "Hard", "Extreme", "Hell"};
 constexpr int kStage = 1;
-
-class RecordingAnalytics : public engine::AnalyticsService {
-public:
-    explicit RecordingAnalytics(std::vector<std::string>& events) : events_(events) {}
-    void CheckAndFixDependencies() override {}
-    std::optional<std::string> PollDependencyCheck() override { return "available"; }
-    void SetCollectionEnabled(bool) override {}
-    void SetSessionTimeoutMinutes(int) override {}
-    void SetUserProperty(const std::string&, const std::string&) override {}
-    void LogEvent(const std::string& name, const std::vector<engine::AnalyticsParameter>&) override {
-        events_.push_back(name);
-    }
-
-private:
-    std::vector<std::string>& events_;
-};
 
 class EnterBattlefieldPopupTest : public ::testing::Test {
 protected:
@@ -219,7 +204,7 @@ TEST_F(EnterBattlefieldPopupTest, StartingHandsTheDifficultyToTheBattleScene) {
     sound->SFXAudio = &sounds;
     std::vector<std::string> events;
     AnalyticsManager* analytics = AnalyticsManager::Instance();
-    analytics->SetService(std::make_unique<RecordingAnalytics>(events));
+    analytics->SetService(std::make_unique<EventNameAnalytics>(events));
     analytics->analyticsInitialized = true;
     StoreClear(2, 2);
     Open();

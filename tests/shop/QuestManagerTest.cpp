@@ -28,7 +28,7 @@ protected:
         harness.Frames(10);
         events.clear();
         AnalyticsManager* analytics = AnalyticsManager::Instance();
-        analytics->SetService(std::make_unique<RecordedAnalytics>(events));
+        analytics->SetService(std::make_unique<EventNameAnalytics>(events));
         analytics->analyticsInitialized = true;
     }
     void Claim() {

@@ -15,22 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/lobby/LobbyTestSupport.h"
-
-class RecordedAnalytics : public engine::AnalyticsService {
-public:
-    explicit RecordedAnalytics(std::vector<std::string>& events) : events_(events) {}
-    void CheckAndFixDependencies() override {}
-    std::optional<std::string> PollDependencyCheck() override { return "available"; }
-    void SetCollectionEnabled(bool) override {}
-    void SetSessionTimeoutMinutes(int) override {}
-    void SetUserProperty(const std::string&, const std::string&) override {}
-    void LogEvent(const std::string& name, const std::vector<engine::AnalyticsParameter>&) override {
-        events_.push_back(name);
-    }
-
-private:
-    std::vector<std::string>& events_;
-};
+#include "tests/support/EventNameAnalytics.h"
 
 class ShopLobbyTest : public ::testing::Test {
 protected:
@@ -43,7 +28,7 @@ protected:
         ASSERT_TRUE(LaunchIntoLobby(harness));
         harness.Frames(10);
         AnalyticsManager* analytics = AnalyticsManager::Instance();
-        analytics->SetService(std::make_unique<RecordedAnalytics>(events));
+        analytics->SetService(std::make_unique<EventNameAnalytics>(events));
         analytics->analyticsInitialized = true;
     }
 
