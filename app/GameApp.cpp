@@ -144,10 +144,8 @@ int GameApp::RunConfigured() {
 
 void GameApp::Loop() {
     uint64_t lastTicks = SDL_GetPerformanceCounter();
-    while (!world_->quitRequested() && failure_ == 0) {
+    while (!world_->quitRequested() && failure_ == 0 && !RanLongEnough()) {
         const float frameTime = NextFrameTime(lastTicks);
-        if (options_.frames && frames_ >= *options_.frames) break;
-        if (options_.seconds && engine::Time::timeAsDouble + 1e-9 >= *options_.seconds) break;
         if (IsLastFrame(frames_, frameTime) && !options_.screenshotFile.empty()) {
             render_->RequestScreenshot(options_.screenshotFile);
         }
@@ -164,7 +162,8 @@ void GameApp::Loop() {
 // Headless frames are a fixed 1/60 s; windowed frames follow the clock, capped
 // where the renderer cannot wait for the display.
 float GameApp::NextFrameTime(uint64_t& lastTicks) const {
-    if (options_.headless) return kHeadlessFrameTime;
+    // The first frame is drawn at once: there is no earlier frame to space it from.
+    if (options_.headless || frames_ == 0) return kHeadlessFrameTime;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     if (platform_.needsFrameCap() && engine::Time::targetFrameRate > 0) {
         const double frameSeconds = 1.0 / engine::Time::targetFrameRate;
@@ -175,6 +174,11 @@ float GameApp::NextFrameTime(uint64_t& lastTicks) const {
     const float delta = static_cast<float>((now - lastTicks) / frequency);
     lastTicks = now;
     return std::min(delta, kLongestFrame);
+}
+
+bool GameApp::RanLongEnough() const {
+    if (options_.frames && frames_ >= *options_.frames) return true;
+    return options_.seconds && engine::Time::timeAsDouble + 1e-9 >= *options_.seconds;
 }
 
 bool GameApp::IsLastFrame(long frames, float frameTime) const {

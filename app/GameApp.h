@@ -44,6 +44,7 @@ private:
     bool Configure(std::string& error);
     void Loop();
     float NextFrameTime(uint64_t& lastTicks) const;
+    bool RanLongEnough() const;
     bool IsLastFrame(long frames, float frameTime) const;
     void AfterFrame();
     void EnsureAutopilot();

@@ -37,7 +37,7 @@ std::vector<SvgFile> FindSvgFiles(const std::filesystem::path& folder) {
     }
     for (const auto& entry : it) {
         if (!entry.is_regular_file() || entry.path().extension() != ".svg") continue;
-        auto name = std::filesystem::relative(entry.path(), folder).replace_extension().generic_string();
+        auto name = entry.path().lexically_relative(folder).replace_extension().generic_string();
         files.push_back({std::move(name), entry.path()});
     }
     std::sort(files.begin(), files.end(), [](const SvgFile& a, const SvgFile& b) { return a.name < b.name; });
