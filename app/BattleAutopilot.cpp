@@ -54,7 +54,10 @@ int CardScore(const NewitemPopup& popup, int card) {
 }  // namespace
 
 engine::Vec2 BattleAutopilot::Steer(engine::Vec2 hero, std::span<const engine::Vec2> enemies,
-                                    std::optional<engine::Vec2> gem, engine::Vec2 drift) {
+                                    std::optional<engine::Vec2> gem, engine::Vec2 drift,
+                                    std::optional<engine::Vec2> boss) {
+    const float bossSqr = boss ? (*boss - hero).sqrMagnitude() : 0.0f;
+    if (boss && bossSqr < kBossNear * kBossNear) return (hero - *boss).normalized();
     engine::Vec2 away;
     int crowd = 0;
     bool touching = false;
@@ -69,6 +72,7 @@ engine::Vec2 BattleAutopilot::Steer(engine::Vec2 hero, std::span<const engine::V
         touching = touching || sqr < kContactRadius * kContactRadius;
     }
     if ((crowd >= kCrowdSize || touching) && away.sqrMagnitude() > 0.0f) return away.normalized();
+    if (boss && bossSqr > kBossFar * kBossFar) return (*boss - hero).normalized();
     if (gem && (*gem - hero).sqrMagnitude() <= kGemRadius * kGemRadius) return (*gem - hero).normalized();
     if (nearest) {
         const engine::Vec2 toward = *nearest - hero;
@@ -103,8 +107,9 @@ void BattleAutopilot::AnswerPanels() {
 }
 
 void BattleAutopilot::TapOnce(const engine::ObjectHandle& panel, const std::string& path) {
-    if (answered_ == panel) return;
+    if (answered_ == panel && engine::Time::frameCount < answeredFrame_ + kRetapFrames) return;
     answered_ = panel;
+    answeredFrame_ = engine::Time::frameCount;
     Tap(path);
 }
 
@@ -139,21 +144,22 @@ void BattleAutopilot::LaunchAuraSwords() {
     Tap("BattleHud/WeaponSkill");
 }
 
-// The enemies of the hero's detection ring and the nearest pick-up around it.
-// A boss hits too hard to stand next to: the skills fight it while the hero keeps off.
-std::optional<engine::Vec2> BattleAutopilot::AwayFromBoss(engine::Vec2 hero) {
+// A boss hits too hard to stand next to, and its skills miss it when it is out of the
+// ring: the hero keeps it at a skill's distance.
+std::optional<engine::Vec2> BattleAutopilot::NearestBoss(engine::Vec2 hero) {
+    std::optional<engine::Vec2> nearest;
     for (const engine::ObjectHandle* boss : {&GameSceneManager::middleBoss, &GameSceneManager::Boss}) {
         if (!*boss || !(*boss)->activeInHierarchy()) continue;
-        const engine::Vec2 away = hero - (*boss)->transform().position();
-        if (away.sqrMagnitude() < kBossRadius * kBossRadius) return away.normalized();
+        const engine::Vec2 at = (*boss)->transform().position();
+        if (!nearest || (at - hero).sqrMagnitude() < (*nearest - hero).sqrMagnitude()) nearest = at;
     }
-    return std::nullopt;
+    return nearest;
 }
 
+// The enemies of the hero's detection ring and the nearest pick-up around it.
 engine::Vec2 BattleAutopilot::Direction() const {
     GameSceneManager* manager = GameSceneManager::Instance();
     const engine::Vec2 hero = GameSceneManager::player->transform()->position();
-    if (const std::optional<engine::Vec2> away = AwayFromBoss(hero)) return *away;
     std::vector<engine::Vec2> enemies;
     for (const engine::ObjectHandle& enemy : manager->EnemyPos()) {
         if (enemy) enemies.push_back(enemy->transform().position());
@@ -170,5 +176,5 @@ engine::Vec2 BattleAutopilot::Direction() const {
         }
     }
     const engine::Vec2 drift{std::cos(wanderAngle_) * kWander, std::sin(wanderAngle_) * kWander};
-    return Steer(hero, enemies, nearestGem, drift);
+    return Steer(hero, enemies, nearestGem, drift, NearestBoss(hero));
 }

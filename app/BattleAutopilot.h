@@ -1,8 +1,10 @@
 #pragma once
-// A stand-in player for unattended battles: it steers the hero away from a near boss
-// and from the thick of the enemies, towards gems, and up to lone enemies for its sword; it takes a
-// level-up card by a fixed priority, launches the aura swords whenever their dial is
-// full, closes loot boxes and takes the continue. It plays through the input as a
+// A stand-in player for unattended battles: it kites a boss, keeping it out of reach of
+// the boss's blows but inside the ring its skills aim in, steers away from the thick of the
+// enemies, towards gems, and up to lone enemies for its sword; it takes a level-up card
+// by a fixed priority, launches the aura swords whenever their dial is full, closes loot
+// boxes and takes the continue. A panel still showing a while after its tap (it closed and
+// opened again within one frame) is answered again. It plays through the input as a
 // player would (the left stick, a tap on a button's centre), so a recording of its
 // battle replays without it.
 //
@@ -34,7 +36,9 @@ public:
     static constexpr float kStrikeDistance = 30.0f;
     static constexpr float kWander = 0.3f;
     static constexpr float kLowHpShare = 0.6f;
-    static constexpr float kBossRadius = 140.0f;
+    static constexpr float kBossNear = 70.0f;   // a boss's blow reaches about 45
+    static constexpr float kBossFar = 110.0f;   // well inside the hero's 170 targeting ring
+    static constexpr long kRetapFrames = 30;
     static constexpr std::array<std::string_view, 19> kActivePriority{
         "Lightning", "DeathRod", "FireBall", "Meteor", "MagicBolt", "WindCutter", "IceSpear",
         "PhantomBlade", "Orb", "Spirit", "FlameRoad", "Blizzard", "Tornado", "FrostNova", "SpikeTrap",
@@ -42,14 +46,16 @@ public:
     static constexpr std::array<std::string_view, 9> kPassivePriority{
         "Might", "Swiftness", "Focus", "Multishot", "Precision", "Execution", "Recovery", "Adrenaline", "Magnet"};
 
-    // The direction to go, unit length or zero. Away from the weighted crowd when
-    // enemies press in; else to a near gem; else up to the nearest enemy, holding at
+    // The direction to go, unit length or zero. Away from a boss closer than kBossNear;
+    // else away from the weighted crowd when enemies press in; else back towards a boss
+    // further than kBossFar; else to a near gem; else up to the nearest enemy, holding at
     // striking distance; else drifting.
     static engine::Vec2 Steer(engine::Vec2 hero, std::span<const engine::Vec2> enemies,
-                              std::optional<engine::Vec2> gem, engine::Vec2 drift);
+                              std::optional<engine::Vec2> gem, engine::Vec2 drift,
+                              std::optional<engine::Vec2> boss = std::nullopt);
 
-    // Away from a boss closer than kBossRadius, when one is.
-    static std::optional<engine::Vec2> AwayFromBoss(engine::Vec2 hero);
+    // The nearest active boss, when one is up.
+    static std::optional<engine::Vec2> NearestBoss(engine::Vec2 hero);
 
     engine::PlatformInput* input = nullptr;  // set by the app, outlives the battle
 
@@ -67,5 +73,6 @@ private:
 
     float wanderAngle_ = 0.0f;
     engine::ObjectHandle answered_;  // the panel last answered
+    long answeredFrame_ = 0;
     long lastAuraTap_ = -10;
 };

@@ -32,6 +32,22 @@ TEST(BattleAutopilotTest, WalksUpToALoneEnemyAndHoldsAtStrikingDistance) {
     EXPECT_NEAR(BattleAutopilot::Steer({}, {}, std::nullopt, {0, 0.3f}).y, 1.0f, 1e-4f) << "drifts when alone";
 }
 
+// Out of a boss's reach but inside the ring the skills aim in, whatever else is about.
+TEST(BattleAutopilotTest, KitesABossBetweenItsReachAndTheSkillsRing) {
+    const std::vector<Vec2> crowd = {{-20, 0}, {-25, 10}, {-30, -8}};
+    const Vec2 nearBoss{BattleAutopilot::kBossNear - 10, 0};
+    EXPECT_LT(BattleAutopilot::Steer({}, crowd, std::nullopt, {0, 1}, nearBoss).x, -0.9f)
+        << "a boss in reach outweighs the crowd";
+    const Vec2 farBoss{BattleAutopilot::kBossFar + 40, 0};
+    EXPECT_NEAR(BattleAutopilot::Steer({}, {}, Vec2{0, 100}, {0, 1}, farBoss).x, 1.0f, 1e-4f)
+        << "back to a boss drifting out of the ring before a gem";
+    EXPECT_GT(BattleAutopilot::Steer({}, crowd, std::nullopt, {0, 1}, -farBoss).x, 0.9f)
+        << "but not through a crowd pressing in";
+    const Vec2 keptBoss{(BattleAutopilot::kBossNear + BattleAutopilot::kBossFar) / 2, 0};
+    EXPECT_NEAR(BattleAutopilot::Steer({}, {}, Vec2{0, 100}, {1, 0}, keptBoss).y, 1.0f, 1e-4f)
+        << "in between, the usual play";
+}
+
 // An unattended battle from the command line: the difficulty, the autopilot and the report.
 TEST(BattleAutoplayTest, AHeadlessBattleRunsByItselfAndReportsItsState) {
     TempDir dir;
