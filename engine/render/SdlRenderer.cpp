@@ -78,9 +78,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : Renderer(true), sdl_(renderer
 }
 
 bool SdlRenderer::LoadSprites(const std::filesystem::path& folder, float scale) {
-    atlas_ = SpriteAtlas::Index(folder, scale);
-    atlasTextures_.clear();
+    UseSprites(SpriteAtlas::Index(folder, scale));
     return std::filesystem::is_directory(folder);
+}
+
+void SdlRenderer::UseSprites(SpriteAtlas atlas) {
+    Renderer::UseSprites(std::move(atlas));
+    atlasTextures_.clear();
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
@@ -197,7 +201,8 @@ void SdlRenderer::FinishItem(const SortKey& key, DrawKind kind, int clip) {
 
 void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
     ++stats_.sprites;
-    const Sprite& sprite = atlas_.Get(draw.sprite);
+    const bool silhouetteDrawn = draw.outline.enabled || !draw.tint.IsBlack();
+    const Sprite& sprite = silhouetteDrawn ? atlas_.GetWithSilhouette(draw.sprite) : atlas_.Get(draw.sprite);
     if (sprite.page < 0) return;
     const AtlasPage& page = atlas_.Pages()[static_cast<std::size_t>(sprite.page)];
     const SpaceMap& map = MapFor(draw.space);
