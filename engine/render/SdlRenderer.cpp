@@ -411,11 +411,7 @@ void SdlRenderer::BuildBatches() {
 void SdlRenderer::Paint() {
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
-    const SDL_Color clear = ToSdl(clear_);
-    SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderFillRect(sdl_, &clips_[0]);
+    ClearCanvas();
     int activeClip = -1;
     for (const Batch& batch : batches_) {
         if (batch.clip != activeClip) {
@@ -468,6 +464,26 @@ void AppendSubdivided(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex
 }
 
 }  // namespace
+
+// Bars beside the canvas are black. A clear is much cheaper than filling a
+// rectangle, so a canvas that covers the window is cleared in its colour.
+void SdlRenderer::ClearCanvas() {
+    const SDL_Color clear = ToSdl(clear_);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(sdl_, &width, &height);
+    const SDL_Rect& canvas = clips_[0];
+    const bool coversWindow = canvas.x <= 0 && canvas.y <= 0 && canvas.x + canvas.w >= width && canvas.y + canvas.h >= height;
+    if (coversWindow) {
+        SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(sdl_);
+        return;
+    }
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(sdl_, &canvas);
+}
 
 void SdlRenderer::PaintSoftware(const Batch& batch) {
     softwareVertices_.clear();

@@ -98,6 +98,7 @@ private:
     ResolvedTexture Resolve(TextureRef texture, const ResolvedTexture& current) const;
     void BuildBatches();
     void Paint();
+    void ClearCanvas();
 
     SDL_Renderer* sdl_;
     bool software_ = false;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -87,6 +88,14 @@ DecodedPicture PrerenderedPicture(const std::string& svgText, const std::filesys
     return {std::move(image), *size, {}};
 }
 
+// The parts of a cell around the picture inside it: above, below, left, right.
+std::array<PixelRect, 4> MarginStrips(const PixelRect& cell, const PixelRect& picture) {
+    return {{{cell.x, cell.y, cell.w, picture.y - cell.y},
+             {cell.x, picture.y + picture.h, cell.w, cell.y + cell.h - picture.y - picture.h},
+             {cell.x, picture.y, picture.x - cell.x, picture.h},
+             {picture.x + picture.w, picture.y, cell.x + cell.w - picture.x - picture.w, picture.h}}};
+}
+
 }  // namespace
 
 DecodedPicture DecodePicture(const std::filesystem::path& svg, const std::filesystem::path& png, float scale) {
@@ -142,16 +151,16 @@ void SpriteAtlas::Measure(std::uint32_t id) const {
 }
 
 void SpriteAtlas::Rasterize(std::uint32_t id, bool withSilhouette) const {
-    if (id == kPlaceholder.value) return Store(id, PlaceholderImage(scale_).get(), true);
+    if (id == kPlaceholder.value) return Store(id, PlaceholderImage(scale_), true);
     DecodedPicture picture = TakePrefetched(id);
     if (!picture.image && picture.problem.empty()) picture = DecodePicture(entries_[id].path, PrerenderedPath(id), scale_);
     if (!picture.image) return MarkBroken(id, picture.problem.c_str());
     sprites_[id].worldSize = picture.svgSize * 0.5f;
-    Store(id, picture.image.get(), withSilhouette);
+    Store(id, std::move(picture.image), withSilhouette);
 }
 
-void SpriteAtlas::Store(std::uint32_t id, SDL_Surface* image, bool withSilhouette) const {
-    Place(sprites_[id], image, withSilhouette);
+void SpriteAtlas::Store(std::uint32_t id, SurfacePtr image, bool withSilhouette) const {
+    Place(sprites_[id], std::move(image), withSilhouette);
     entries_[id].stage = Stage::Rasterized;
     entries_[id].hasSilhouette = withSilhouette;
 }
@@ -191,18 +200,27 @@ DecodedPicture SpriteAtlas::TakePrefetched(std::uint32_t id) const {
 
 // The cell holds the picture, and its silhouette beside it when asked for, each
 // inside a clear margin.
-void SpriteAtlas::Place(Sprite& sprite, SDL_Surface* image, bool withSilhouette) const {
+void SpriteAtlas::Place(Sprite& sprite, SurfacePtr image, bool withSilhouette) const {
     const int width = withSilhouette ? image->w * 2 + kPadding * 3 : image->w + kPadding * 2;
     const PixelRect cell = Reserve(width, image->h + kPadding * 2, sprite.page);
     sprite.pixels = {cell.x + kPadding, cell.y + kPadding, image->w, image->h};
-    sprite.silhouette = withSilhouette ? PixelRect{sprite.pixels.x + image->w + kPadding, sprite.pixels.y, image->w, image->h}
-                                       : PixelRect{};
+    std::vector<PageUpload>& uploads = pages_[static_cast<std::size_t>(sprite.page)].uploads;
+    if (!withSilhouette) {
+        // The picture goes up as decoded; only its margin needs clear pixels.
+        sprite.silhouette = {};
+        uploads.push_back({sprite.pixels, std::move(image)});
+        for (const PixelRect& strip : MarginStrips(cell, sprite.pixels)) {
+            uploads.push_back({strip, TexturePage::Blank(strip.w, strip.h)});
+        }
+        return;
+    }
+    sprite.silhouette = {sprite.pixels.x + image->w + kPadding, sprite.pixels.y, image->w, image->h};
     SurfacePtr pixels = TexturePage::Blank(cell.w, cell.h);
-    SDL_SetSurfaceBlendMode(image, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceBlendMode(image.get(), SDL_BLENDMODE_NONE);
     SDL_Rect to{kPadding, kPadding, image->w, image->h};
-    SDL_BlitSurface(image, nullptr, pixels.get(), &to);
-    if (withSilhouette) CopySilhouette(image, pixels.get(), kPadding * 2 + image->w, kPadding);
-    pages_[static_cast<std::size_t>(sprite.page)].uploads.push_back({cell, std::move(pixels)});
+    SDL_BlitSurface(image.get(), nullptr, pixels.get(), &to);
+    CopySilhouette(image.get(), pixels.get(), kPadding * 2 + image->w, kPadding);
+    uploads.push_back({cell, std::move(pixels)});
 }
 
 PixelRect SpriteAtlas::Reserve(int w, int h, int& page) const {

@@ -111,8 +111,8 @@ private:
 
     std::filesystem::path PrerenderedPath(std::uint32_t id) const;
     DecodedPicture TakePrefetched(std::uint32_t id) const;
-    void Store(std::uint32_t id, SDL_Surface* image, bool withSilhouette) const;
-    void Place(Sprite& sprite, SDL_Surface* image, bool withSilhouette) const;
+    void Store(std::uint32_t id, SurfacePtr image, bool withSilhouette) const;
+    void Place(Sprite& sprite, SurfacePtr image, bool withSilhouette) const;
     PixelRect Reserve(int w, int h, int& page) const;
     void MarkBroken(std::uint32_t id, const char* problem) const;
 
