@@ -65,7 +65,7 @@ bool Platform::Open(const CommandLine& options, const GameFiles& files, bool dra
 
 bool Platform::OpenWindowed(const CommandLine& options, const GameFiles& files,
                             std::span<const std::string_view> firstFrameArt, std::string& error) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return false;
     }
