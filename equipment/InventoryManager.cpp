@@ -164,6 +164,7 @@ void InventoryManager::BindAllViews(const std::vector<EquipStat>& items) {
             view.ResetSlot(-1);
         }
     }
+    SetActive(emptyNotice, count == 0);
     ShowCount(count);
 }
 
