@@ -21,10 +21,9 @@ inline constexpr const char* kCommunityPopup = "Popups/Community";
 // The lobby dresses its hero a frame and 0.03 s after it starts.
 inline constexpr int kLobbySetUpFrames = 4;
 
-// Launches, lets the start-up routine finish, and pages through the title into the
-// lobby, where a new save greets the player with the community invitation.
-inline ::testing::AssertionResult LaunchIntoFirstLobby(GameHarness& harness) {
-    if (!harness.Launch()) return ::testing::AssertionFailure() << harness.error;
+// Lets the start-up routine of a launched game finish and pages through the title into
+// the lobby, where a new save greets the player with the community invitation.
+inline ::testing::AssertionResult EnterFirstLobby(GameHarness& harness) {
     harness.Frames(3);
     for (const char* page : {"Title/Page0", "Title/Page1/Panel/Start"}) {
         if (auto pressed = Press(harness, page); !pressed) return pressed;
@@ -32,6 +31,11 @@ inline ::testing::AssertionResult LaunchIntoFirstLobby(GameHarness& harness) {
     harness.Frames(kLobbySetUpFrames);
     if (harness.world->activeSceneIndex() != 1) return ::testing::AssertionFailure() << "the lobby did not load";
     return ::testing::AssertionSuccess();
+}
+
+inline ::testing::AssertionResult LaunchIntoFirstLobby(GameHarness& harness) {
+    if (!harness.Launch()) return ::testing::AssertionFailure() << harness.error;
+    return EnterFirstLobby(harness);
 }
 
 // Closes the first start's community invitation, as a player would before going on.
