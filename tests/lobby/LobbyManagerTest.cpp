@@ -11,7 +11,9 @@
 #include "core/Global.h"
 #include "core/SoundManager.h"
 #include "equipment/EqiupManager.h"
+#include "lobby/LobbyLayout.h"
 #include "lobby/LobbyManager.h"
+#include "lobby/TapWindowManager.h"
 #include "tests/core/RecordingAudioDevice.h"
 #include "tests/lobby/LobbyTestSupport.h"
 #include "tests/support/EventNameAnalytics.h"
@@ -26,6 +28,7 @@ class LobbyManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(harness.Launch()) << harness.error;
+        eventSystem = std::make_unique<engine::EventSystem>(*harness.world);
         AnalyticsManager* analytics = AnalyticsManager::Instance();
         analytics->SetService(std::make_unique<EventNameAnalytics>(events));
         analytics->analyticsInitialized = true;
@@ -34,7 +37,10 @@ protected:
         sound->SFXAudio = &sounds;
         ASSERT_TRUE(EnterFirstLobby(harness));
     }
-    void TearDown() override { SoundManager::Instance()->SFXAudio = nullptr; }
+    void TearDown() override {
+        SoundManager::Instance()->SFXAudio = nullptr;
+        eventSystem.reset();
+    }
 
     // Back from a battle: the lobby scene is built again from the save.
     void ReturnToLobby() {
@@ -67,7 +73,15 @@ protected:
         }
     }
 
+    void Back() {
+        engine::PointerInput input;
+        input.backPressed = true;
+        eventSystem->Submit(input);
+        harness.Frames(1);
+    }
+
     GameHarness harness;
+    std::unique_ptr<engine::EventSystem> eventSystem;
     std::vector<std::string> events;
     RecordingAudioDevice sounds;
 };
@@ -241,6 +255,32 @@ TEST_F(LobbyManagerTest, TheTestPanelOnlyShowsInTestModeAndItsFieldsSetTheirValu
     lobby.killCountField->Type("-");
     lobby.killCountField->EndEdit();
     EXPECT_EQ(Box().GetBestScore()->TodayKillEnemy, 321) << "a text that is no number changes nothing";
+}
+
+TEST_F(LobbyManagerTest, ClosingTheInventorySeatsTheHeroOnItsHorseAgain) {
+    ASSERT_TRUE(DismissCommunity(harness));
+    Accompany(kMountType, 3, 0);
+    Lobby().RideHorse();
+    EqiupManager* figure = Lobby().figures[static_cast<std::size_t>(Global::selectedCharId)].get();
+    engine::Transform* seat = Lobby().horses[3]->transform().Find("Root/Seat");
+    ASSERT_EQ(figure->Root->transform().parent(), seat);
+
+    std::string error;
+    ASSERT_TRUE(engine::PressButtonLabelled(*harness.world, "인벤토리", error)) << error;
+    harness.Frames(1);
+    EXPECT_EQ(figure->Root->transform().parent(), &figure->gameObject()->transform()) << "on foot in the window";
+    Back();
+    EXPECT_EQ(figure->Root->transform().parent(), seat);
+    EXPECT_EQ(figure->gameObject()->transform().parent(), &Lobby().heroStand->transform());
+}
+
+TEST_F(LobbyManagerTest, TheHorseShopSignOpensTheShopAtItsHorses) {
+    ASSERT_TRUE(DismissCommunity(harness));
+    ASSERT_TRUE(Press(harness, "Lobby/Companions/HorseShop"));
+    EXPECT_TRUE(Shown("Popups/Shop"));
+    const auto* tabs = harness.world->FindByPath("Popups/Shop")->GetComponentInChildren<TapWindowManager>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->lastTap, LobbyLayout::kHorseShopTab);
 }
 
 }  // namespace
