@@ -163,7 +163,7 @@ inline constexpr std::string_view kCommunityLinkLabel = "카페 바로가기";
 
 // Test panel (test mode only): two number fields at the top centre.
 inline constexpr UiRect kTestPanelRect{
-    .anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .position = {60.0f, -40.0f},
+    .anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .position = {120.0f, -44.0f},
     .size = {190.0f, 62.0f}};
 inline constexpr TextStyle kTestLabelStyle{.fontSize = 10.0f, .bold = true, .color = UiStyle::kCream,
                                            .alignment = engine::TextAlignment::MiddleLeft};

@@ -62,7 +62,9 @@ void LobbyManager::Start() {
     }
 }
 
-void LobbyManager::OnDestroy() { switchChar = nullptr; }
+void LobbyManager::OnDestroy() {
+    if (ownsSwitch_) switchChar = nullptr;
+}
 
 engine::Routine LobbyManager::SetUp() {
     if (Global::selectedVehicleID == -1) co_await engine::NextFrame{};
@@ -70,10 +72,10 @@ engine::Routine LobbyManager::SetUp() {
     switchChar = [self = engine::Ref<LobbyManager>(this)](int index) {
         if (self) self->SwitchCharacter(index);
     };
+    ownsSwitch_ = true;
     switchChar(Global::selectedCharId);
-    RideHorse();
+    RideHorse();  // also dresses the figure and recalculates the stats
     AccomPet();
-    Dress();
     SetActive(petShopButton, true);
     ShowNewMarkers();
 }
@@ -87,7 +89,9 @@ void LobbyManager::ShowTestPanel() {
         });
     }
     if (engine::InputField* field = killCountField.get()) {
-        field->onEndEdit.AddListener([this](const std::string& typed) { StoreTodayKills(typed); });
+        field->onEndEdit.AddListener([self = engine::Ref<LobbyManager>(this)](const std::string& typed) {
+            if (self) self->StoreTodayKills(typed);
+        });
     }
 }
 

@@ -86,6 +86,7 @@ private:
     void PlaceHorse(engine::GameObject& horse, engine::Vec2 position);
 
     std::optional<Login> login_;  // as stored when the lobby was created
+    bool ownsSwitch_ = false;
     engine::RoutineHandle swingCo_;
     inline static engine::Ref<LobbyManager> instance;
 };
