@@ -78,9 +78,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : Renderer(true), sdl_(renderer
 }
 
 bool SdlRenderer::LoadSprites(const std::filesystem::path& folder, float scale) {
-    atlas_ = SpriteAtlas::Index(folder, scale);
-    atlasTextures_.clear();
+    UseSprites(SpriteAtlas::Index(folder, scale));
     return std::filesystem::is_directory(folder);
+}
+
+void SdlRenderer::UseSprites(SpriteAtlas atlas) {
+    Renderer::UseSprites(std::move(atlas));
+    atlasTextures_.clear();
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
@@ -197,7 +201,8 @@ void SdlRenderer::FinishItem(const SortKey& key, DrawKind kind, int clip) {
 
 void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
     ++stats_.sprites;
-    const Sprite& sprite = atlas_.Get(draw.sprite);
+    const bool silhouetteDrawn = draw.outline.enabled || !draw.tint.IsBlack();
+    const Sprite& sprite = silhouetteDrawn ? atlas_.GetWithSilhouette(draw.sprite) : atlas_.Get(draw.sprite);
     if (sprite.page < 0) return;
     const AtlasPage& page = atlas_.Pages()[static_cast<std::size_t>(sprite.page)];
     const SpaceMap& map = MapFor(draw.space);
@@ -406,11 +411,7 @@ void SdlRenderer::BuildBatches() {
 void SdlRenderer::Paint() {
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
-    const SDL_Color clear = ToSdl(clear_);
-    SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderFillRect(sdl_, &clips_[0]);
+    ClearCanvas();
     int activeClip = -1;
     for (const Batch& batch : batches_) {
         if (batch.clip != activeClip) {
@@ -463,6 +464,26 @@ void AppendSubdivided(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex
 }
 
 }  // namespace
+
+// Bars beside the canvas are black. A clear is much cheaper than filling a
+// rectangle, so a canvas that covers the window is cleared in its colour.
+void SdlRenderer::ClearCanvas() {
+    const SDL_Color clear = ToSdl(clear_);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(sdl_, &width, &height);
+    const SDL_Rect& canvas = clips_[0];
+    const bool coversWindow = canvas.x <= 0 && canvas.y <= 0 && canvas.x + canvas.w >= width && canvas.y + canvas.h >= height;
+    if (coversWindow) {
+        SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(sdl_);
+        return;
+    }
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(sdl_, &canvas);
+}
 
 void SdlRenderer::PaintSoftware(const Batch& batch) {
     softwareVertices_.clear();

@@ -29,6 +29,7 @@ public:
     explicit SdlRenderer(SDL_Renderer* renderer);
 
     bool LoadSprites(const std::filesystem::path& folder, float scale) override;
+    void UseSprites(SpriteAtlas atlas) override;
     void ReleaseDrawnArt() override;
     void BeginFrame(Color clear) override;
     void DrawSprite(const SpriteDraw& sprite) override;
@@ -97,6 +98,7 @@ private:
     ResolvedTexture Resolve(TextureRef texture, const ResolvedTexture& current) const;
     void BuildBatches();
     void Paint();
+    void ClearCanvas();
 
     SDL_Renderer* sdl_;
     bool software_ = false;
