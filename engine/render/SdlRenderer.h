@@ -93,8 +93,8 @@ private:
     void EmitTextGlyphs(const TextLayout& layout, Vec2 blockTopLeft, float boxWidth, HAlign align, Vec2 shift,
                         Color base, const Color* uniform);
     void SyncTextures();
-    void SyncPages(std::vector<TexturePage>& pages, std::vector<TexturePtr>& textures, SDL_ScaleMode scaleMode);
-    TexturePtr CreatePageTexture(int width, int height, SDL_ScaleMode scaleMode) const;
+    void SyncPages(std::vector<TexturePage>& pages, std::vector<TexturePtr>& textures);
+    TexturePtr CreatePageTexture(int width, int height) const;
     ResolvedTexture Resolve(TextureRef texture, const ResolvedTexture& current) const;
     void BuildBatches();
     void Paint();
