@@ -132,6 +132,13 @@ public:
         return Milliseconds(start, Clock::now());
     }
 
+    // The first start greets with the community invitation; the windows are measured without it.
+    void Settle() {
+        WorstOfNextFrames(kSettleFrames);
+        std::string error;
+        if (engine::PressButton(*world_, "Popups/Community/Window/Close", error)) WorstOfNextFrames(kSettleFrames);
+    }
+
     double WorstOfNextFrames(int frames) {
         double worst = 0.0;
         for (int i = 0; i < frames; ++i) {
@@ -178,7 +185,7 @@ BENCHMARK(BM_LobbyStartUp)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// A settled lobby, nothing open: what every frame costs once its art is drawn.
+// A settled lobby, nothing open (the invitation closed): what every frame costs once its art is drawn.
 void BM_LobbyFrame(benchmark::State& state) {
     LobbyRun run(static_cast<Backend>(state.range(0)));
     if (!run.ok()) {
@@ -186,7 +193,7 @@ void BM_LobbyFrame(benchmark::State& state) {
         return;
     }
     run.EnterLobby();
-    run.WorstOfNextFrames(kSettleFrames);
+    run.Settle();
     for (auto _ : state) run.Frame();
 }
 BENCHMARK(BM_LobbyFrame)->ArgName("software")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -219,7 +226,7 @@ void BM_OpenLobbyWindowFirstTime(benchmark::State& state) {
             break;
         }
         run.EnterLobby();
-        run.WorstOfNextFrames(kSettleFrames);
+        run.Settle();
         const double opened = run.Press(window.button);
         if (opened < 0) {
             state.SkipWithError(std::string("no button at ").append(window.button).c_str());
