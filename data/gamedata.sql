@@ -27,11 +27,14 @@ INSERT INTO PlayerChar (Idx, Name, AttackType, MaxHP, EvadeProb, ATK, ATKSPD, DE
 -- leaves at StopAppearTime. Rows are grouped by SpawnDiff, each group ending
 -- with its middle boss (Grade 1) and final boss (Grade 2); the Hell-only
 -- kinds sit before the SpawnDiff 2 bosses, which Hell fights as well.
--- Bosses are slow on their own; in their own fight they run at full speed
--- and get x3 (middle) or x5 (final) HP.
--- Basic's final boss is lighter so a first clear is within reach; the Hard
--- and Extreme final bosses hit harder;
--- wave kinds from minute 14 on hit harder so the late waves stay a threat.
+-- Bosses are slow on their own; in their own fight they get x3 (middle) or
+-- x5 (final) HP, and the final boss's fortification multiplies its HP by 25
+-- more (by 5 for Hell's, whose row is Extreme's) and its ATK and DEF by 5.
+-- A knock-back-immune boss takes one hit per 0.3 s, the first to land, so
+-- the final boss rows carry little HP: Basic's fight is the longest, the
+-- harder ones end sooner while their bosses hit harder.
+-- Wave kinds from minute 14 on hit hard so that the late waves of the hard
+-- difficulties can overrun the hero.
 CREATE TABLE EnemiesChar (
   Idx INTEGER PRIMARY KEY,
   Name TEXT,
@@ -58,29 +61,31 @@ INSERT INTO EnemiesChar (Idx, Name, AttackType, MaxHP, EvadeProb, ATK, ATKSPD, D
   (5, '늪지 고블린', 1, 110, 0, 14, 1.2, 10, 5, 2.2, 0, 0, 8, 16, 0),
   (6, '떠도는 망령', 1, 100, 0, 16, 1.3, 0, 5.4, 2.2, 0, 0, 10, 18, 0),
   (7, '묘지 구울', 1, 190, 0, 17, 1.3, 20, 3.8, 2.4, 0, 0, 11, 19, 0),
-  (8, '오크 전사', 1, 240, 0, 30, 1.4, 30, 4.8, 2.6, 0, 0, 14, 22, 0),
-  (9, '그림자 늑대', 1, 200, 0, 30, 1, 10, 7.2, 2.4, 0, 0, 16, 24, 0),
-  (10, '돌 골렘', 1, 420, 0, 39, 1.8, 80, 3.2, 3, 0, 0, 18, 26, 0),
-  (11, '저주받은 기사', 1, 430, 0, 42, 1.4, 60, 5, 2.8, 0, 0, 21, 29, 0),
-  (12, '화염 임프', 1, 320, 0, 39, 1.1, 20, 7.2, 2.4, 0, 0, 23, 31, 0),
-  (13, '뼈 비룡', 1, 560, 0, 48, 1.5, 40, 5.2, 3, 0, 0, 25, 31, 0),
-  (14, '심연의 눈', 0, 520, 0, 51, 1.3, 30, 5.6, 2.6, 0, 0, 27, 31, 0),
+  (8, '오크 전사', 1, 240, 0, 60, 1.4, 30, 4.8, 2.6, 0, 0, 14, 22, 0),
+  (9, '그림자 늑대', 1, 200, 0, 60, 1, 10, 7.2, 2.4, 0, 0, 16, 24, 0),
+  (10, '돌 골렘', 1, 420, 0, 78, 1.8, 80, 3.2, 3, 0, 0, 18, 26, 0),
+  (11, '저주받은 기사', 1, 430, 0, 84, 1.4, 60, 5, 2.8, 0, 0, 21, 29, 0),
+  (12, '화염 임프', 1, 320, 0, 78, 1.1, 20, 7.2, 2.4, 0, 0, 23, 31, 0),
+  (13, '뼈 비룡', 1, 560, 0, 96, 1.5, 40, 5.2, 3, 0, 0, 25, 31, 0),
+  (14, '심연의 눈', 0, 520, 0, 102, 1.3, 30, 5.6, 2.6, 0, 0, 27, 31, 0),
   (15, '슬라임 왕', 1, 2500, 0, 50, 1.6, 60, 2.5, 5, 0, 1, 15, 16, 0),
-  (16, '해골 군주', 1, 3200, 0, 70, 1.5, 40, 2.5, 6, 0, 2, 30, 31, 0),
+  (16, '해골 군주', 1, 1300, 0, 70, 1.5, 40, 2.5, 6, 0, 2, 30, 31, 0),
   (17, '가시 멧돼지', 1, 110, 0, 14, 1.3, 15, 6, 2.4, 1, 0, 4, 10, 0),
-  (18, '맹독 거미', 1, 280, 0, 33, 1.2, 20, 5.4, 2.4, 1, 0, 12, 19, 0),
-  (19, '흡혈 박쥐', 0, 450, 0, 45, 1, 20, 7.4, 2.2, 1, 0, 24, 31, 0),
+  (18, '맹독 거미', 1, 280, 0, 66, 1.2, 20, 5.4, 2.4, 1, 0, 12, 19, 0),
+  (19, '흡혈 박쥐', 0, 450, 0, 90, 1, 20, 7.4, 2.2, 1, 0, 24, 31, 0),
   (20, '독안개 마녀', 1, 3200, 0, 60, 1.5, 80, 2.5, 5, 1, 1, 15, 16, 0),
-  (21, '오우거 족장', 1, 6000, 0, 130, 1.5, 130, 2.5, 6, 1, 2, 30, 31, 0),
+  (21, '오우거 족장', 1, 300, 0, 130, 1.5, 60, 2.5, 6, 1, 2, 30, 31, 0),
   (22, '광전사 오우거', 1, 260, 0, 24, 1.5, 40, 4.6, 3, 2, 0, 8, 14, 0),
-  (23, '유령 기사', 1, 520, 0, 51, 1.3, 70, 5.4, 2.8, 2, 0, 20, 26, 0),
-  (24, '타락한 천사', 1, 420, 0, 45, 1.3, 50, 6, 2.8, 3, 0, 16, 22, 0),
-  (25, '공허의 사도', 1, 720, 0, 66, 1.4, 90, 5.6, 3, 3, 0, 26, 31, 0),
+  (23, '유령 기사', 1, 520, 0, 102, 1.3, 70, 5.4, 2.8, 2, 0, 20, 26, 0),
+  (24, '타락한 천사', 1, 420, 0, 90, 1.3, 50, 6, 2.8, 3, 0, 16, 22, 0),
+  (25, '공허의 사도', 1, 720, 0, 132, 1.4, 90, 5.6, 3, 3, 0, 26, 31, 0),
   (26, '서리 거인', 1, 4000, 0, 75, 1.6, 110, 2.5, 5.5, 2, 1, 15, 16, 0),
-  (27, '황혼의 군주', 1, 8000, 0, 170, 1.5, 160, 2.5, 6.5, 2, 2, 30, 31, 0);
+  (27, '황혼의 군주', 1, 300, 0, 170, 1.5, 50, 2.5, 6.5, 2, 2, 30, 31, 0);
 
 -- Seconds between waves for each battle minute; minute 30 also covers
 -- the time after it. Minutes 15 and 30 are boss minutes and stay quiet.
+-- From minute 16 Extreme's and Hell's waves come at about a third of Basic's
+-- interval (Extreme 0.32, Hell 0.29), thick enough to kill.
 CREATE TABLE SpawnTime (
   Min INTEGER PRIMARY KEY,
   Basic NUMERIC,
@@ -105,20 +110,20 @@ INSERT INTO SpawnTime (Min, Basic, Hard, Extreme, Hell) VALUES
   (13, 1.7, 1.33, 0.98, 0.71),
   (14, 1.6, 1.25, 0.92, 0.67),
   (15, 20, 18, 16, 15),
-  (16, 1.6, 1.25, 0.92, 0.67),
-  (17, 1.5, 1.17, 0.86, 0.63),
-  (18, 1.5, 1.17, 0.86, 0.63),
-  (19, 1.45, 1.13, 0.84, 0.61),
-  (20, 1.4, 1.09, 0.81, 0.59),
-  (21, 1.4, 1.09, 0.81, 0.59),
-  (22, 1.35, 1.06, 0.78, 0.57),
-  (23, 1.3, 1.02, 0.75, 0.55),
-  (24, 1.3, 1.02, 0.75, 0.55),
-  (25, 1.25, 0.98, 0.72, 0.52),
-  (26, 1.2, 0.94, 0.69, 0.5),
-  (27, 1.2, 0.94, 0.69, 0.5),
-  (28, 1.15, 0.9, 0.66, 0.48),
-  (29, 1.1, 0.86, 0.63, 0.46),
+  (16, 1.6, 1.25, 0.51, 0.47),
+  (17, 1.5, 1.17, 0.47, 0.44),
+  (18, 1.5, 1.17, 0.47, 0.44),
+  (19, 1.45, 1.13, 0.46, 0.43),
+  (20, 1.4, 1.09, 0.45, 0.41),
+  (21, 1.4, 1.09, 0.45, 0.41),
+  (22, 1.35, 1.06, 0.43, 0.4),
+  (23, 1.3, 1.02, 0.41, 0.39),
+  (24, 1.3, 1.02, 0.41, 0.39),
+  (25, 1.25, 0.98, 0.4, 0.36),
+  (26, 1.2, 0.94, 0.38, 0.35),
+  (27, 1.2, 0.94, 0.38, 0.35),
+  (28, 1.15, 0.9, 0.36, 0.34),
+  (29, 1.1, 0.86, 0.35, 0.32),
   (30, 20, 18, 16, 15);
 
 -- Experience to pass each battle level (level 0 is the start). Tuned for
