@@ -17,6 +17,7 @@
 #include "core/BoxManager.h"
 #include "core/Global.h"
 #include "core/ScenesManager.h"
+#include "core/TitleLayout.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -101,7 +102,7 @@ bool GameApp::Configure(std::string& error) {
     }
     if (options_.restoreBackup && !files_.RestoreBackup(error)) return false;
     const bool drawsFrames = !options_.screenshotFile.empty() || (script_ && script_->TakesScreenshots());
-    return files_.Prepare(error) && platform_.Open(options_, files_, drawsFrames, error);
+    return files_.Prepare(error) && platform_.Open(options_, files_, drawsFrames, TitleLayout::kFirstFrameArt, error);
 }
 
 int GameApp::Run() {

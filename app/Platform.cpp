@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/DisplaySettings.h"
 #include "engine/audio/MixerAudioDevice.h"
@@ -21,6 +22,17 @@ constexpr float kReferenceWindowHeight = 720.0f;
 
 bool OpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
 
+float ArtScale(int outputHeight) { return std::clamp(outputHeight / kReferenceWindowHeight, 1.0f, 2.0f); }
+
+// The window is the size remembered, or the desktop's when fullscreen.
+int ExpectedOutputHeight(const engine::WindowOptions& options) {
+    SDL_DisplayMode desktop;
+    if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) return desktop.h;
+    return options.height;
+}
+
+std::string PrerenderedArtDir(const GameFiles& files) { return files.ArtDir() + "-1x"; }
+
 }  // namespace
 
 Platform::~Platform() {
@@ -37,8 +49,10 @@ Platform::~Platform() {
     if (sdlStarted_) SDL_Quit();
 }
 
-bool Platform::Open(const CommandLine& options, const GameFiles& files, bool drawsFrames, std::string& error) {
-    const bool opened = options.headless ? OpenHeadless(drawsFrames) : OpenWindowed(options, files, error);
+bool Platform::Open(const CommandLine& options, const GameFiles& files, bool drawsFrames,
+                    std::span<const std::string_view> firstFrameArt, std::string& error) {
+    const bool opened =
+        options.headless ? OpenHeadless(drawsFrames) : OpenWindowed(options, files, firstFrameArt, error);
     if (!opened) return false;
     if (!mixer_) silence_ = std::make_unique<engine::NullAudioDevice>();
     engine::Services::audio = mixer_ ? static_cast<engine::AudioDevice*>(mixer_.get()) : silence_.get();
@@ -46,11 +60,12 @@ bool Platform::Open(const CommandLine& options, const GameFiles& files, bool dra
     engine::Services::openUrl = OpenUrl;
     int height = kShotHeight;
     if (window_) SDL_GetRendererOutputSize(window_->Renderer(), nullptr, &height);
-    return LoadArt(files, std::clamp(height / kReferenceWindowHeight, 1.0f, 2.0f), error);
+    return LoadArt(files, ArtScale(height), error);
 }
 
-bool Platform::OpenWindowed(const CommandLine& options, const GameFiles& files, std::string& error) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+bool Platform::OpenWindowed(const CommandLine& options, const GameFiles& files,
+                            std::span<const std::string_view> firstFrameArt, std::string& error) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return false;
     }
@@ -58,6 +73,12 @@ bool Platform::OpenWindowed(const CommandLine& options, const GameFiles& files, 
     displayFile_ = files.saveDir + "/" + DisplaySettings::kFileName;
     engine::WindowOptions windowOptions = DisplaySettings::Load(displayFile_).ToWindowOptions();
     windowOptions.fullscreen = windowOptions.fullscreen || options.fullscreen;
+    // Opening the window and its renderer is the longest part of a launch: the sound
+    // device and the title's pictures get ready beside it.
+    mixer_ = engine::MixerAudioDevice::OpenInBackground();
+    artIndexedAhead_ = engine::SpriteAtlas::Index(files.ArtDir(), ArtScale(ExpectedOutputHeight(windowOptions)));
+    artIndexedAhead_->UsePrerendered(PrerenderedArtDir(files));
+    artIndexedAhead_->Prefetch(firstFrameArt);
     window_ = engine::Window::Open(windowOptions);
     if (!window_) {
         error = std::string("cannot open the game window: ") + SDL_GetError();
@@ -67,8 +88,6 @@ bool Platform::OpenWindowed(const CommandLine& options, const GameFiles& files, 
     engine::Services::vsync = [window] { return window->vsync(); };
     engine::Services::setVsync = [window](bool on) { window->SetVsync(on); };
     renderer_ = std::make_unique<engine::SdlRenderer>(window_->Renderer());
-    // Drivers can take a tenth of a second to answer; the title need not wait for them.
-    mixer_ = engine::MixerAudioDevice::OpenInBackground();
     return true;
 }
 
@@ -97,11 +116,17 @@ void Platform::PollAudio() {
 }
 
 bool Platform::LoadArt(const GameFiles& files, float pixelsPerSvgUnit, std::string& error) {
-    if (!renderer_->LoadSprites(files.ArtDir(), pixelsPerSvgUnit)) {
+    if (!std::filesystem::is_directory(files.ArtDir())) {
         error = files.ArtDir() + ": the game's art is missing";
         return false;
     }
-    renderer_->UsePrerenderedArt(files.ArtDir() + "-1x");
+    if (artIndexedAhead_ && artIndexedAhead_->Scale() == pixelsPerSvgUnit) {
+        renderer_->UseSprites(std::move(*artIndexedAhead_));
+    } else {
+        renderer_->LoadSprites(files.ArtDir(), pixelsPerSvgUnit);
+        renderer_->UsePrerenderedArt(PrerenderedArtDir(files));
+    }
+    artIndexedAhead_.reset();
     if (!renderer_->LoadFonts(files.FontDir() + "/NanumGothic.ttf", files.FontDir() + "/NanumGothicBold.ttf")) {
         error = files.FontDir() + ": the game's fonts are missing";
         return false;

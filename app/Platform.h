@@ -2,7 +2,10 @@
 // The devices of one run: a real window, renderer and mixer; or, headless, a null
 // renderer (or an offscreen one when a screenshot is asked for) and silent audio.
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "app/CommandLine.h"
 #include "core/GameFiles.h"
@@ -17,8 +20,10 @@ public:
     ~Platform();
 
     // False with the reason when the devices cannot be opened. Headless runs draw
-    // only when `drawsFrames` (a screenshot is wanted).
-    bool Open(const CommandLine& options, const GameFiles& files, bool drawsFrames, std::string& error);
+    // only when `drawsFrames` (a screenshot is wanted). A window's `firstFrameArt`
+    // decodes while the window opens.
+    bool Open(const CommandLine& options, const GameFiles& files, bool drawsFrames,
+              std::span<const std::string_view> firstFrameArt, std::string& error);
 
     engine::Window* window() const { return window_.get(); }
     engine::Renderer& renderer() const { return *renderer_; }
@@ -29,7 +34,8 @@ public:
     void PollAudio();
 
 private:
-    bool OpenWindowed(const CommandLine& options, const GameFiles& files, std::string& error);
+    bool OpenWindowed(const CommandLine& options, const GameFiles& files,
+                      std::span<const std::string_view> firstFrameArt, std::string& error);
     bool OpenHeadless(bool drawsFrames);
     bool LoadArt(const GameFiles& files, float pixelsPerSvgUnit, std::string& error);
 
@@ -40,4 +46,5 @@ private:
     std::unique_ptr<engine::NullAudioDevice> silence_;  // headless runs
     bool sdlStarted_ = false;
     std::string displayFile_;
+    std::optional<engine::SpriteAtlas> artIndexedAhead_;  // until the renderer takes it
 };

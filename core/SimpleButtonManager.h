@@ -6,9 +6,7 @@
 
 class SimpleButtonManager : public engine::Behaviour {
 public:
-    static constexpr const char* kDefaultCommunityUrl = "https://cafe.naver.com/duskhollow";
-
-    std::string communityUrl = kDefaultCommunityUrl;
+    std::string communityUrl;  // a setting of the scene that places the button
 
     void ClickedCommunity();
 };

@@ -36,6 +36,9 @@ inline constexpr ImageStyle kPromptBacking{
 inline constexpr std::string_view kPrompt = "화면을 터치하세요";
 inline constexpr TextStyle kPromptStyle{.fontSize = 17.0f, .bold = true, .color = UiStyle::kCream};
 inline constexpr float kPromptPulseSeconds = 1.8f;
+// The launch decodes these while the window opens, so the first frame need not wait.
+inline constexpr std::array<std::string_view, 4> kFirstFrameArt{kBackground.sprite, kCrest.sprite,
+                                                                kPromptBacking.sprite, UiStyle::kFocusFrame.sprite};
 inline constexpr float kPromptMinAlpha = 0.25f;
 
 // Page 1

@@ -16,6 +16,7 @@
 #include "engine/db/Transaction.h"
 #include "engine/text/NumberFormat.h"
 #include "equipment/EqiupManager.h"
+#include "lobby/LobbyManager.h"
 #include "equipment/EquipRules.h"
 #include "equipment/EquipmentLayout.h"
 #include "equipment/InventoryPopup.h"
@@ -164,6 +165,7 @@ void InventoryManager::BindAllViews(const std::vector<EquipStat>& items) {
             view.ResetSlot(-1);
         }
     }
+    SetActive(emptyNotice, count == 0);
     ShowCount(count);
 }
 
@@ -552,10 +554,10 @@ void InventoryManager::SwitchChar() {
         if (alert) alert->Alert(std::string(L::kSwitchTitle), std::string(L::kSwitchText), nullptr, false);
         return;
     }
-    BoxManager* box = BoxManager::Instance();
-    if (!box) return;
     const int next = Global::selectedCharId == 0 ? 1 : 0;
-    if (!box->SetSelectedChar(next)) return;
+    if (!LobbyManager::switchChar) return;
+    LobbyManager::switchChar(next);
+    if (Global::selectedCharId != next) return;
     PlaySound(Global::SelectSFXId);
     if (EqiupManager* figure = Figure()) {
         for (int eslot = 0; eslot < R::kEquipSlotCount; ++eslot) figure->ClearPictures(eslot);
@@ -579,6 +581,7 @@ void InventoryManager::Close() {
     CancelMultieSelect();
     if (EqiupManager* figure = Figure(); figure && lobbyParent) figure->ReturnParent(lobbyParent->transform());
     gameObject()->SetActive(false);
+    if (LobbyManager* lobby = LobbyManager::Instance()) lobby->RideHorse();
 }
 
 // Multi-selection

@@ -135,4 +135,45 @@ inline constexpr TextStyle kEventDetailStyle{.fontSize = 11.0f, .color = UiStyle
 inline constexpr std::string_view kQuitTitle = "게임 종료";
 inline constexpr std::string_view kQuitQuestion = "게임을 종료할까요?";
 
+// The lobby's front: the hero with its mount and pet on the open ground, the horse shop
+// sign, the community invitation and the test panel. The figures' places are the
+// LobbyManager's defaults.
+inline constexpr float kGroundFigureScale = 1.5f;
+inline constexpr UiRect kHeroTapRect{.pivot = {0.5f, 0.0f}, .position = {0.0f, -4.0f}, .size = {120.0f, 130.0f}};
+inline constexpr UiRect kPetTapRect{.pivot = {0.5f, 0.0f}, .position = {0.0f, -4.0f}, .size = {56.0f, 56.0f}};
+inline constexpr UiRect kHorseShopRect{.position = {96.0f, -18.0f}, .size = {64.0f, 56.0f}};
+inline constexpr std::string_view kHorseShopSprite = "ui/sign_horse_shop";
+inline constexpr UiRect kHorseShopCaptionRect{.position = {0.0f, -2.0f}, .size = {50.0f, 16.0f}};
+inline constexpr TextStyle kHorseShopCaptionStyle{.fontSize = 10.0f, .bold = true, .color = UiStyle::kCream};
+inline constexpr std::string_view kHorseShopCaption = "말 상점";
+inline constexpr int kHorseShopTab = 3;
+
+inline constexpr std::string_view kCommunityUrl = "https://cafe.naver.com/duskhollow";
+inline constexpr std::string_view kCommunityTitle = "커뮤니티";
+inline constexpr UiRect kCommunityWindowRect{.position = {0.0f, -6.0f}, .size = {360.0f, 214.0f}};
+inline constexpr UiRect kCommunityBannerRect{.position = {-108.0f, 2.0f}, .size = {96.0f, 96.0f}};
+inline constexpr std::string_view kCommunityBanner = "ui/community_banner";
+inline constexpr UiRect kCommunityTextRect{.position = {52.0f, 14.0f}, .size = {210.0f, 90.0f}};
+inline constexpr TextStyle kCommunityTextStyle{.fontSize = 13.0f, .color = UiStyle::kCream};
+inline constexpr std::string_view kCommunityText =
+    "황혼 골짜기 모험가 카페에\n놀러 오세요!\n공략과 소식, 이벤트를\n가장 먼저 만나보세요.";
+inline constexpr UiRect kCommunityLinkRect{
+    .anchorMin = {0.5f, 0.0f}, .anchorMax = {0.5f, 0.0f}, .position = {52.0f, 34.0f}, .size = {160.0f, 40.0f}};
+inline constexpr std::string_view kCommunityLinkLabel = "카페 바로가기";
+
+// Test panel (test mode only): two number fields at the top centre.
+inline constexpr UiRect kTestPanelRect{
+    .anchorMin = {0.5f, 1.0f}, .anchorMax = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .position = {120.0f, -44.0f},
+    .size = {190.0f, 62.0f}};
+inline constexpr TextStyle kTestLabelStyle{.fontSize = 10.0f, .bold = true, .color = UiStyle::kCream,
+                                           .alignment = engine::TextAlignment::MiddleLeft};
+inline constexpr TextStyle kTestFieldStyle{.fontSize = 11.0f, .bold = true, .color = UiStyle::kWood};
+inline constexpr std::array<std::string_view, 2> kTestLabels{"같은 스킬 확률", "오늘 처치 수"};
+inline constexpr float kTestFirstRowY = 13.0f;
+inline constexpr float kTestRowSpacing = 26.0f;
+inline constexpr engine::Vec2 kTestLabelPos{-44.0f, 0.0f};
+inline constexpr engine::Vec2 kTestLabelSize{86.0f, 20.0f};
+inline constexpr engine::Vec2 kTestFieldPos{48.0f, 0.0f};
+inline constexpr engine::Vec2 kTestFieldSize{80.0f, 22.0f};
+
 }  // namespace LobbyLayout

@@ -1,98 +1,238 @@
 #include "lobby/LobbyManager.h"
 
-#include <cmath>
-#include <numbers>
+#include <charconv>
+#include <string>
 
+#include "battle/HeroFigure.h"
+#include "core/AnalyticsManager.h"
 #include "core/BoxManager.h"
+#include "core/DBManager.h"
 #include "core/Global.h"
+#include "core/QuestCounter.h"
 #include "core/SoundManager.h"
 #include "core/SpritesList.h"
-#include "core/UiFactory.h"
-#include "engine/ui/Button.h"
-#include "engine/core/Time.h"
+#include "engine/db/Transaction.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/scene/Singleton.h"
+#include "equipment/EqiupManager.h"
+#include "equipment/InventoryManager.h"
+#include "lobby/LobbyWindowTable.h"
 
 namespace {
 
 constexpr int kMountType = 0;
-constexpr float kJumpSeconds = 0.45f;
-constexpr float kJumpHeight = 18.0f;
+constexpr int kSwingSound = 11;
+constexpr int kSpellSound = 35;
 constexpr int kJumpSound = 34;
-constexpr engine::Vec2 kHorseSize{96.0f, 80.0f};
-constexpr engine::Vec2 kPetSize{48.0f, 48.0f};
+constexpr float kSwingSeconds = 1.0f;  // one swing of the looping attack clip
+
+void SetActive(const engine::ObjectHandle& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void PlaySound(int id) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(id);
+}
+
+template <class Number>
+std::optional<Number> Parse(const std::string& typed) {
+    Number value{};
+    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
+    if (error != std::errc{} || end != typed.data() + typed.size()) return std::nullopt;
+    return value;
+}
 
 }  // namespace
 
 LobbyManager* LobbyManager::Instance() { return engine::SingletonInstance(instance, "LobbyManager"); }
 
+// Lobby start
+
+void LobbyManager::Awake() {
+    if (BoxManager* box = BoxManager::Instance()) login_ = box->GetLastLoginData();
+    if (login_ && login_->FirstLogin == 1) SetActive(communityPopup, false);
+}
+
 void LobbyManager::Start() {
-    RideHorse();
+    if (Global::isTestPlay) ShowTestPanel();
+    StartRoutine(SetUp());
+    if (login_ && login_->FirstLogin == 0) {
+        BoxManager::Instance()->SetFirstLogin();
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->FirstLogin();
+    }
+}
+
+void LobbyManager::OnDestroy() {
+    if (ownsSwitch_) switchChar = nullptr;
+}
+
+engine::Routine LobbyManager::SetUp() {
+    if (Global::selectedVehicleID == -1) co_await engine::NextFrame{};
+    co_await engine::Seconds{kSetUpDelay};
+    switchChar = [self = engine::Ref<LobbyManager>(this)](int index) {
+        if (self) self->SwitchCharacter(index);
+    };
+    ownsSwitch_ = true;
+    switchChar(Global::selectedCharId);
+    RideHorse();  // also dresses the figure and recalculates the stats
     AccomPet();
+    SetActive(petShopButton, true);
+    ShowNewMarkers();
 }
 
-void LobbyManager::RideHorse() {
-    if (engine::Image* previous = setter.get()) previous->gameObject()->SetActive(false);
-    for (const auto& horse : horses) {
-        if (horse) horse->gameObject()->SetActive(false);
+void LobbyManager::ShowTestPanel() {
+    SetActive(testPanel, true);
+    if (engine::InputField* field = sameSkillField.get()) {
+        field->SetTextWithoutNotify(engine::CsFormat("{0}", Global::sameSkillProb));
+        field->onEndEdit.AddListener([](const std::string& typed) {
+            if (const auto probability = Parse<float>(typed)) Global::sameSkillProb = *probability;
+        });
     }
-    const int ridden = Global::selectedVehicleID;
-    isRiding = ridden >= 0 && ridden < kMountCount && horses[static_cast<std::size_t>(ridden)];
-    if (isRiding) {
-        if (petShopButton) petShopButton->SetActive(false);
-        setter = horses[static_cast<std::size_t>(ridden)];
-        setter->rectTransform().SetAnchoredPosition(playerPos);
-    } else {
-        if (petShopButton) petShopButton->SetActive(true);
-        const auto best = BoxManager::Instance()->GetHighPricePet(kMountType);
-        const int shown = best && best->Grade >= 0 && best->Grade < kMountCount ? best->Grade : 0;
-        setter = horses[static_cast<std::size_t>(shown)];
-        if (!setter) return;
-        setter->rectTransform().SetAnchoredPosition(defaultPos);
+    if (engine::InputField* field = killCountField.get()) {
+        field->onEndEdit.AddListener([self = engine::Ref<LobbyManager>(this)](const std::string& typed) {
+            if (self) self->StoreTodayKills(typed);
+        });
     }
-    setter->gameObject()->SetActive(true);
 }
 
-void LobbyManager::AccomPet() {
-    if (!lobbyPet) return;
-    const std::string sprite = SpritesList::Instance()->PetSprite(Global::selectedPet[0]);
-    lobbyPet->sprite = sprite;
-    lobbyPet->gameObject()->SetActive(!sprite.empty());
+// The kill counter is only ever added to; the test panel sets it by clearing it first.
+void LobbyManager::StoreTodayKills(const std::string& typed) {
+    const auto kills = Parse<int>(typed);
+    BoxManager* box = BoxManager::Instance();
+    if (!kills || !box) return;
+    engine::Transaction transaction(box->Db());
+    box->ResetTodayKillEnemy();
+    box->RecordTodayKillEnemy(*kills);
+    transaction.Commit();
 }
 
-void LobbyManager::JumpPet() {
-    if (!lobbyPet || IsRunning(jumpCo_)) return;
-    SoundManager::Instance()->PlaySFX(kJumpSound);
-    jumpCo_ = StartRoutine(Jump());
+// The counts are compared with the row as it was when the lobby was created: the skill
+// button stores today's count moments after it starts, and this start's marker must
+// still show until the collection window is opened.
+void LobbyManager::ShowNewMarkers() {
+    BoxManager* box = BoxManager::Instance();
+    if (!box || !login_) return;
+    ShowNewMarker(0, login_->LastInvenCount != static_cast<int>(box->GetInvenList().size()));
+    ShowNewMarker(1, static_cast<int>(box->GetHaveSkillCollections().size()) != login_->LastSkillCount);
 }
 
-engine::Routine LobbyManager::Jump() {
-    engine::RectTransform& pet = lobbyPet->rectTransform();
-    for (float elapsed = 0.0f; elapsed < kJumpSeconds; elapsed += engine::Time::deltaTime) {
-        const float lift = std::sin(elapsed / kJumpSeconds * std::numbers::pi_v<float>) * kJumpHeight;
-        pet.SetAnchoredPosition({petPos.x, petPos.y + lift});
-        co_await engine::NextFrame{};
+void LobbyManager::Dress() {
+    if (InventoryManager* manager = inventory.get()) {
+        manager->StartEquipParts();
+        manager->CalculateStat();
     }
-    pet.SetAnchoredPosition(petPos);
 }
 
 void LobbyManager::ShowNewMarker(int index, bool active) {
     if (index < 0 || index >= static_cast<int>(newMarkers.size())) return;
-    if (engine::GameObject* marker = newMarkers[static_cast<std::size_t>(index)].get()) marker->SetActive(active);
+    SetActive(newMarkers[static_cast<std::size_t>(index)], active);
 }
 
-LobbyManager* BuildLobbyCompanions(engine::RectTransform& canvas) {
-    engine::RectTransform* ground = UiFactory::CreateRect("Companions", canvas, kStretch);
-    auto* lobby = ground->gameObject()->AddComponent<LobbyManager>();
-    for (int idx = 0; idx < LobbyManager::kMountCount; ++idx) {
-        engine::Image* horse = UiFactory::CreateImage("Horse" + std::to_string(idx), *ground, {.size = kHorseSize},
-                                                      {.sprite = "pets/mount_" + std::to_string(idx)});
-        horse->raycastTarget = false;
-        horse->gameObject()->SetActive(false);
-        lobby->horses[static_cast<std::size_t>(idx)] = horse;
+void LobbyManager::Community(bool show) {
+    if (show) QuestCounter::countQuest(LobbyWindowTable::kCommunityQuest, 1);
+    SetActive(communityPopup, show);
+}
+
+// Hero switch
+
+bool LobbyManager::SwitchCharacter(int index) {
+    BoxManager* box = BoxManager::Instance();
+    DBManager* data = DBManager::Instance();
+    const bool known = index >= 0 && index < kHeroCount && figures[static_cast<std::size_t>(index)] && box && data &&
+                       data->GetCharData(index) && box->GetStat(index);
+    if (!known || !box->SetSelectedChar(index)) return false;
+    for (const auto& figure : figures) {
+        if (figure) figure->gameObject()->SetActive(false);
     }
-    engine::Image* pet = UiFactory::CreateImage("Pet", *ground, {.position = lobby->petPos, .size = kPetSize}, {});
-    pet->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([lobby] { lobby->JumpPet(); });
-    pet->gameObject()->SetActive(false);
-    lobby->lobbyPet = pet;
-    return lobby;
+    EqiupManager* figure = Figure();
+    Global::player = figure->gameObject();
+    figure->ReturnRoot();
+    if (heroStand) figure->ReturnParent(heroStand->transform());
+    playerAnim = figure->animator;
+    return true;
+}
+
+EqiupManager* LobbyManager::Figure() const {
+    const int hero = Global::selectedCharId;
+    return hero >= 0 && hero < kHeroCount ? figures[static_cast<std::size_t>(hero)].get() : nullptr;
+}
+
+// Companions
+
+void LobbyManager::RideHorse() {
+    SetActive(setter, false);
+    for (const auto& horse : horses) SetActive(horse, false);
+    const int ridden = Global::selectedVehicleID;
+    if (ridden >= 0 && ridden < kMountCount && horses[static_cast<std::size_t>(ridden)]) {
+        ShowRiddenHorse(ridden);
+    } else {
+        ShowWaitingHorse();
+    }
+    Dress();
+}
+
+void LobbyManager::ShowRiddenHorse(int ridden) {
+    SetActive(petShopButton, false);
+    setter = horses[static_cast<std::size_t>(ridden)];
+    EqiupManager* figure = Figure();
+    if (HeroFigure* body = figure ? figure->gameObject()->GetComponent<HeroFigure>() : nullptr) body->SeatOn(*setter);
+    playerAnim = setter->GetComponent<engine::Animator>();
+    isRiding = true;
+    PlaceHorse(*setter, playerPos);
+}
+
+void LobbyManager::ShowWaitingHorse() {
+    if (setter) PlaceHorse(*setter, defaultPos);
+    SetActive(setter, false);
+    SetActive(petShopButton, true);
+    const auto best = BoxManager::Instance()->GetHighPricePet(kMountType);
+    const int shown = best && best->Grade >= 0 && best->Grade < kMountCount ? best->Grade : 0;
+    setter = horses[static_cast<std::size_t>(shown)];
+    isRiding = false;
+    if (setter) PlaceHorse(*setter, defaultPos);
+    if (EqiupManager* figure = Figure()) {
+        playerAnim = figure->animator;
+        figure->ReturnRoot();
+    }
+}
+
+// A waiting horse stands still: its animator drives a rider it does not carry.
+void LobbyManager::PlaceHorse(engine::GameObject& horse, engine::Vec2 position) {
+    horse.transform().localPosition = position;
+    if (auto* animator = horse.GetComponent<engine::Animator>()) animator->SetEnabled(isRiding && &horse == setter.get());
+    horse.SetActive(false);
+    horse.SetActive(true);
+}
+
+void LobbyManager::AccomPet() {
+    if (!petSprite) return;
+    const std::string sprite = SpritesList::Instance()->PetSprite(Global::selectedPet[0]);
+    petSprite->sprite = sprite;
+    if (petAnim) petAnim->gameObject()->SetActive(!sprite.empty());
+}
+
+void LobbyManager::JumpPet() {
+    if (!petAnim || !petAnim->gameObject()->activeInHierarchy()) return;
+    PlaySound(kJumpSound);
+    petAnim->Play(kJump, 0, 0.0f);
+}
+
+void LobbyManager::ActionPlayer() {
+    engine::Animator* animator = playerAnim.get();
+    if (!animator || !animator->gameObject()->activeInHierarchy()) return;
+    if (isRiding) {
+        PlaySound(kSpellSound);
+        animator->Play(kSkillMagic, kActionLayer, 0.0f);
+        return;
+    }
+    PlaySound(kSwingSound);
+    animator->Play(kAttackNormal, kActionLayer, 0.0f);
+    StopRoutine(swingCo_);
+    swingCo_ = StartRoutine(EndSwing(kSwingSeconds));
+}
+
+// The attack clip loops for the battle; in the lobby a tap is one swing.
+engine::Routine LobbyManager::EndSwing(float seconds) {
+    co_await engine::Seconds{seconds};
+    if (engine::Animator* animator = playerAnim.get()) animator->Play("Empty", kActionLayer, 0.0f);
 }

@@ -144,3 +144,12 @@ AlertPopup* BuildAlertPopup(engine::RectTransform& canvas) {
     alert->BindButtons();
     return alert;
 }
+
+PopupWindow BuildPopupWindow(engine::RectTransform& popup, const UiRect& rect, std::string_view title) {
+    const Window window = BuildWindow(popup, rect, title);
+    return {.rect = window.rect, .title = window.title};
+}
+
+engine::Button* BuildPopupClose(engine::RectTransform& window, std::function<void()> close) {
+    return BuildCloseButton(window, std::move(close));
+}

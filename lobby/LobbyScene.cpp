@@ -6,16 +6,13 @@
 
 #include "core/AlertPopup.h"
 #include "core/Global.h"
-#include "core/QuestCounter.h"
 #include "core/SettingPopup.h"
-#include "core/SimpleButtonManager.h"
 #include "core/UISafeAreaManager.h"
 #include "core/UiFactory.h"
 #include "engine/core/World.h"
 #include "equipment/InventoryManager.h"
 #include "equipment/InventoryPopup.h"
 #include "equipment/InventoryWindow.h"
-#include "equipment/LobbyEquipStart.h"
 #include "lobby/CurrencyBar.h"
 #include "lobby/EnterBattlefieldPopup.h"
 #include "lobby/LobbyDock.h"
@@ -24,6 +21,7 @@
 #include "lobby/LobbyWindowTable.h"
 #include "lobby/TopPopupCloser.h"
 #include "lobby/LobbyManager.h"
+#include "lobby/LobbyShell.h"
 #include "pets/PetPopup.h"
 #include "pets/PetWindow.h"
 #include "shop/ShopWindows.h"
@@ -72,11 +70,7 @@ engine::RectTransform* BuildHud(engine::RectTransform& canvas, SettingPopup& set
         setting.gameObject()->SetActive(true);
     });
     engine::Button* community = BuildCornerButton(*safeArea, "Community", L::kCommunityPosition, L::kCommunityIcon);
-    auto* links = community->gameObject()->AddComponent<SimpleButtonManager>();
-    community->onClick.AddListener([links] {
-        QuestCounter::countQuest(LobbyWindowTable::kCommunityQuest, 1);
-        links->ClickedCommunity();
-    });
+    community->onClick.AddListener([] { LobbyManager::Instance()->Community(true); });
     windows.Add(LobbyWindowTable::kCommunity, *community);
     windows.Add(LobbyWindowTable::kStage, *BuildStageButton(*safeArea, stage));
     return safeArea;
@@ -92,8 +86,9 @@ void AskToQuit(AlertPopup& alert) {
 void BuildLobbyScene() {
     engine::RectTransform* canvas = UiFactory::CreateCanvas("Lobby");
     UiFactory::CreateImage("Background", *canvas, kStretch, L::kBackground);
-    LobbyManager* companions = BuildLobbyCompanions(*canvas);
     engine::RectTransform* popups = UiFactory::CreateCanvas("Popups", L::kPopupSortingOrder);
+    const LobbyShellParts shell = LobbyShell::Build(*canvas, *popups);
+    LobbyManager* companions = shell.manager;
     const SettingWindow setting = BuildSettingWindow(*popups);
     const StagePopupParts stage = BuildEnterBattlefieldPopup(*popups);
     const SkillCollectionWindow skillCollection = BuildSkillCollectionWindow(*popups);
@@ -119,7 +114,9 @@ void BuildLobbyScene() {
                               .kind = KindofButton::Inventory, .newMark = true},
                              *inventory.inventory->gameObject());
     windows->Add(LobbyWindowTable::kInventory, *inventoryButton->gameObject()->GetComponent<engine::Button>());
-    popups->gameObject()->AddComponent<LobbyEquipStart>()->inventory = inventory.inventory;
+    companions->inventory = inventory.inventory;
+    companions->figures = inventory.inventory->figures;
+    inventory.inventory->lobbyParent = companions->heroStand;
     WindowManager* summonButton = LobbyDock::AddButton(
         *dock, 1, {.name = "Summon", .icon = "ui/dock_summon", .caption = "소환"}, *summon.popup->window);
     windows->Add(LobbyWindowTable::kSummon, *summonButton->gameObject()->GetComponent<engine::Button>());
@@ -133,11 +130,18 @@ void BuildLobbyScene() {
                              *skillCollection.popup->gameObject());
     windows->Add(LobbyWindowTable::kSkill, *skillButton->gameObject()->GetComponent<engine::Button>());
     companions->newMarkers[0] = inventoryButton->newMark;
+    companions->newMarkers[1] = skillButton->newMark;
+    companions->infoPopup = shop.notices.info;
+    LobbyShell::BuildTestPanel(*companions, *hud);
+    shell.horseShop->onClick.AddListener([windows, tabs = shop.shop.tabs] {
+        if (windows->Open(LobbyWindowTable::kShop)) tabs->TapColorChange(L::kHorseShopTab);
+    });
     LobbyDock::AddButton(*dock, 2, {.name = "Pets", .icon = "ui/dock_pet", .caption = "펫"}, *pets.window);
     PetWindow::FillMountTab(*inventory.inventory, *pets.petPopup);
 
     auto* closer = popups->gameObject()->AddComponent<TopPopupCloser>();
     closer->popups = {
+        {.window = shell.community, .closeButton = shell.communityClose},
         {.window = setting.popup->gameObject(), .closeButton = setting.close},
         {.window = setting.popup->joystickSettingPopup, .closeButton = setting.joystickClose},
         {.window = setting.accessibilityPanel, .closeButton = setting.accessibilityClose},

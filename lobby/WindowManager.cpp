@@ -21,10 +21,7 @@ void WindowManager::Start() { StartRoutine(CheckMarker()); }
 engine::Routine WindowManager::CheckMarker() {
     co_await engine::Seconds{kMarkerCheckDelay};
     BoxManager* box = BoxManager::Instance();
-    const auto login = box ? box->GetLastLoginData() : std::nullopt;
-    if (!login) co_return;
-    if (kindofButton == KindofButton::Inventory) ShowMark(login->LastInvenCount != InventoryCount(*box));
-    if (kindofButton == KindofButton::Skill) box->SetLastSkillCount(HeldSkillCount(*box));
+    if (box && kindofButton == KindofButton::Skill) box->SetLastSkillCount(HeldSkillCount(*box));
 }
 
 void WindowManager::Open() {

@@ -1,7 +1,9 @@
 #pragma once
 // A lobby button that opens a window. The inventory and skill buttons also keep the
-// "new" marks in step with the save: the mark shows while the stored count differs
-// from today's, and opening the window stores today's count and hides the mark.
+// "new" marks in step with the save: the lobby's set-up shows a mark while the stored
+// count differs from today's, and opening the window stores today's count and hides
+// the mark. The skill button stores today's count shortly after it starts, so the
+// skill mark of a start does not return at the next one.
 #include "engine/core/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Behaviour.h"

@@ -1,26 +1,35 @@
 #include "engine/audio/MixerAudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+
+#include <span>
 
 namespace engine {
 namespace {
 
 constexpr int kMusicChannel = 0;
 constexpr int kFirstEffectChannel = 1;
-constexpr int kEffectGroup = 1;
+constexpr int kLastEffectChannel = kFirstEffectChannel + MixerAudioDevice::kEffectChannels - 1;
 constexpr int kBufferFrames = 1024;
-constexpr int kBytesPerFrame = kAudioChannels * int(sizeof(int16_t));
 
-// Runs on the audio thread for every block mixed from the music channel.
-void CountMusicBytes(int, void*, int length, void* counter) {
-    static_cast<std::atomic<uint64_t>*>(counter)->fetch_add(uint64_t(length), std::memory_order_relaxed);
-}
+// Keeps SDL's audio thread out of the voices while the main thread changes them.
+class OutputLock {
+public:
+    explicit OutputLock(SDL_AudioDeviceID output) : output_(output) { SDL_LockAudioDevice(output_); }
+    ~OutputLock() { SDL_UnlockAudioDevice(output_); }
+    OutputLock(const OutputLock&) = delete;
+    OutputLock& operator=(const OutputLock&) = delete;
+
+private:
+    SDL_AudioDeviceID output_;
+};
 
 template <typename Each>
 void ForEachEffectChannel(Each each) {
-    for (int c = kFirstEffectChannel; c < kFirstEffectChannel + MixerAudioDevice::kEffectChannels; ++c) each(c);
+    for (int c = kFirstEffectChannel; c <= kLastEffectChannel; ++c) each(c);
 }
+
+int VolumeFor(bool muted) { return muted ? 0 : VoiceMixer::kFullVolume; }
 
 }  // namespace
 
@@ -29,21 +38,35 @@ bool MixerAudioDevice::OpenOutput(std::string& error) {
         error = std::string("audio subsystem: ") + SDL_GetError();
         return false;
     }
-    // No allowed changes: SDL converts for the hardware, so clips always match the mixer.
-    if (Mix_OpenAudioDevice(kAudioSampleRate, AUDIO_S16SYS, kAudioChannels, kBufferFrames, nullptr, 0) != 0) {
-        error = std::string("mixer: ") + Mix_GetError();
+    SDL_AudioSpec wanted{};
+    wanted.freq = kAudioSampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = kAudioChannels;
+    wanted.samples = kBufferFrames;
+    wanted.callback = Feed;
+    wanted.userdata = this;
+    // No allowed changes: SDL converts for the hardware, so clips always match the mix.
+    output_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (output_ == 0) {
+        error = std::string("audio output: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kFirstEffectChannel + kEffectChannels);
-    Mix_ReserveChannels(kFirstEffectChannel);
-    Mix_GroupChannels(kFirstEffectChannel, kFirstEffectChannel + kEffectChannels - 1, kEffectGroup);
+    SDL_PauseAudioDevice(output_, 0);
     return true;
 }
 
+void MixerAudioDevice::Feed(void* device, std::uint8_t* stream, int length) {
+    auto* self = static_cast<MixerAudioDevice*>(device);
+    self->mixer_.Mix({reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(std::int16_t)});
+    self->musicFrames_.store(self->mixer_.FramesPlayed(kMusicChannel), std::memory_order_relaxed);
+}
+
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
-    if (!OpenOutput(error)) return nullptr;
-    return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice());
+    std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
+    if (device->OpenOutput(error)) return device;
+    device->state_ = State::Failed;
+    return nullptr;
 }
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::OpenInBackground() {
@@ -53,7 +76,7 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::OpenInBackground() {
     device->opener_ = SDL_CreateThread(
         [](void* data) {
             auto* raw = static_cast<MixerAudioDevice*>(data);
-            if (!OpenOutput(raw->openError_)) raw->state_ = State::Failed;
+            if (!raw->OpenOutput(raw->openError_)) raw->state_ = State::Failed;
             raw->opened_.store(true, std::memory_order_release);
             return 0;
         },
@@ -83,83 +106,80 @@ bool MixerAudioDevice::IsOpen() { return state_ == State::Open; }
 MixerAudioDevice::~MixerAudioDevice() {
     if (opener_) SDL_WaitThread(opener_, nullptr);
     if (state_ == State::Failed) return;
-    Mix_HaltChannel(-1);
-    for (auto& [clip, cached] : chunks_) Mix_FreeChunk(cached.chunk);
-    Mix_CloseAudio();
+    // Closing stops the audio thread before the voices and clips go.
+    SDL_CloseAudioDevice(output_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 double MixerAudioDevice::MusicPosition() const {
     if (!Music() || Music()->FrameCount() == 0) return 0.0;
-    const uint64_t frames = musicBytes_.load(std::memory_order_relaxed) / kBytesPerFrame;
+    const uint64_t frames = musicFrames_.load(std::memory_order_relaxed);
     return double(frames % Music()->FrameCount()) / Music()->sampleRate;
+}
+
+int MixerAudioDevice::VoicesPlaying() {
+    if (!IsOpen()) return 0;
+    OutputLock lock(output_);
+    return mixer_.PlayingCount();
 }
 
 void MixerAudioDevice::StartMusic(const ClipPtr& clip) {
     if (!IsOpen()) return;
-    Mix_HaltChannel(kMusicChannel);
-    // The last track's samples go once it no longer plays.
-    if (musicChunk_ && musicChunk_ != clip.get()) {
-        Mix_FreeChunk(chunks_[musicChunk_].chunk);
-        chunks_.erase(musicChunk_);
+    OutputLock lock(output_);
+    // The last track's samples go once nothing plays them.
+    if (musicClip_ && musicClip_ != clip.get()) {
+        mixer_.HaltClip(musicClip_);
+        clips_.erase(musicClip_);
     }
-    musicChunk_ = clip.get();
-    Mix_Chunk* chunk = ChunkOf(clip).chunk;
-    musicBytes_ = 0;
-    Mix_UnregisterAllEffects(kMusicChannel);
-    Mix_RegisterEffect(kMusicChannel, CountMusicBytes, nullptr, &musicBytes_);
-    Mix_Volume(kMusicChannel, MusicMuted() ? 0 : MIX_MAX_VOLUME);
-    Mix_PlayChannel(kMusicChannel, chunk, -1);
-    if (!MusicRunning()) Mix_Pause(kMusicChannel);
+    musicClip_ = clip.get();
+    Cache(clip);
+    musicFrames_ = 0;
+    mixer_.SetVolume(kMusicChannel, VolumeFor(MusicMuted()));
+    mixer_.SetPaused(kMusicChannel, !MusicRunning());
+    mixer_.Play(kMusicChannel, clip.get(), true);
 }
 
 void MixerAudioDevice::HaltMusic() {
-    if (IsOpen()) Mix_HaltChannel(kMusicChannel);
+    if (!IsOpen()) return;
+    OutputLock lock(output_);
+    mixer_.Halt(kMusicChannel);
 }
 
 void MixerAudioDevice::ApplyMusicState() {
     if (!IsOpen()) return;
-    Mix_Volume(kMusicChannel, MusicMuted() ? 0 : MIX_MAX_VOLUME);
-    if (MusicRunning()) {
-        Mix_Resume(kMusicChannel);
-    } else {
-        Mix_Pause(kMusicChannel);
-    }
+    OutputLock lock(output_);
+    mixer_.SetVolume(kMusicChannel, VolumeFor(MusicMuted()));
+    mixer_.SetPaused(kMusicChannel, !MusicRunning());
 }
 
 void MixerAudioDevice::StartEffect(const ClipPtr& clip) {
     if (!IsOpen()) return;
-    CachedChunk& cached = ChunkOf(clip);
+    CachedClip& cached = Cache(clip);
     const uint64_t now = SDL_GetTicks64();
     if (cached.startedAt && now - *cached.startedAt < kRetriggerMilliseconds) return;
     cached.startedAt = now;
-    if (Mix_PlayChannel(-1, cached.chunk, 0) == -1) Mix_PlayChannel(Mix_GroupOldest(kEffectGroup), cached.chunk, 0);
+    OutputLock lock(output_);
+    mixer_.PlayOnFreeOrOldest(kFirstEffectChannel, kLastEffectChannel, clip.get());
 }
 
 void MixerAudioDevice::HaltEffects() {
-    if (IsOpen()) Mix_HaltGroup(kEffectGroup);
+    if (!IsOpen()) return;
+    OutputLock lock(output_);
+    ForEachEffectChannel([&](int c) { mixer_.Halt(c); });
 }
 
 void MixerAudioDevice::ApplyEffectsState() {
     if (!IsOpen()) return;
-    const int volume = EffectsMuted() ? 0 : MIX_MAX_VOLUME;
+    OutputLock lock(output_);
     ForEachEffectChannel([&](int c) {
-        Mix_Volume(c, volume);
-        if (Paused()) {
-            Mix_Pause(c);
-        } else {
-            Mix_Resume(c);
-        }
+        mixer_.SetVolume(c, VolumeFor(EffectsMuted()));
+        mixer_.SetPaused(c, Paused());
     });
 }
 
-MixerAudioDevice::CachedChunk& MixerAudioDevice::ChunkOf(const ClipPtr& clip) {
-    auto [it, inserted] = chunks_.try_emplace(clip.get());
-    if (inserted) {
-        // SDL only reads the samples; the chunk does not own them.
-        auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip->samples.data()));
-        it->second = CachedChunk{clip, Mix_QuickLoad_RAW(bytes, Uint32(clip->samples.size() * sizeof(int16_t)))};
-    }
+MixerAudioDevice::CachedClip& MixerAudioDevice::Cache(const ClipPtr& clip) {
+    auto [it, inserted] = clips_.try_emplace(clip.get());
+    if (inserted) it->second.clip = clip;
     return it->second;
 }
 

@@ -7,15 +7,15 @@
 #include <unordered_map>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/VoiceMixer.h"
 
-struct Mix_Chunk;
 struct SDL_Thread;
 
 namespace engine {
 
-// SDL2_mixer output at 44.1 kHz, 16-bit stereo; one such device at a time. Music loops on a
-// reserved channel so that pausing and muting keep its position exactly; effects share the
-// other channels, the oldest giving way when all are busy.
+// SDL audio output at 44.1 kHz, 16-bit stereo, mixed by a VoiceMixer; one such device at a
+// time. Music loops on a voice of its own so that pausing and muting keep its position
+// exactly; effects share the other voices, the oldest giving way when all are busy.
 class MixerAudioDevice final : public AudioDevice {
 public:
     static constexpr int kEffectChannels = 16;
@@ -23,7 +23,7 @@ public:
     // stack up into one loud, clipped sound.
     static constexpr uint64_t kRetriggerMilliseconds = 30;
 
-    // Opens the audio subsystem and the mixer; null with the reason in `error` on failure.
+    // Opens the audio subsystem and the output; null with the reason in `error` on failure.
     static std::unique_ptr<MixerAudioDevice> Open(std::string& error);
     // Returns at once and opens the output on a worker thread, which may take a while
     // (drivers are tried one by one). Until Poll finds it open the device keeps its
@@ -41,6 +41,8 @@ public:
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
 
     double MusicPosition() const override;
+    // Voices sounding now, the music's included.
+    int VoicesPlaying();
 
 protected:
     void StartMusic(const ClipPtr& clip) override;
@@ -54,25 +56,28 @@ private:
     enum class State : std::uint8_t { Opening, Open, Failed };
 
     MixerAudioDevice() = default;
-    static bool OpenOutput(std::string& error);
+    bool OpenOutput(std::string& error);
+    // SDL's audio thread: the next block of output.
+    static void Feed(void* device, std::uint8_t* stream, int length);
     bool IsOpen();
 
-    // Chunks point into the clip's samples, so the cache keeps each clip alive.
-    struct CachedChunk {
+    // Voices point into the clips' samples, so the cache keeps each clip alive.
+    struct CachedClip {
         ClipPtr clip;
-        Mix_Chunk* chunk = nullptr;
         std::optional<uint64_t> startedAt{};
     };
 
-    CachedChunk& ChunkOf(const ClipPtr& clip);
+    CachedClip& Cache(const ClipPtr& clip);
 
-    std::unordered_map<const AudioClip*, CachedChunk> chunks_;
-    std::atomic<uint64_t> musicBytes_{0};
+    std::unordered_map<const AudioClip*, CachedClip> clips_;
+    VoiceMixer mixer_{1 + kEffectChannels};
+    std::uint32_t output_ = 0;  // SDL's audio device id
+    std::atomic<uint64_t> musicFrames_{0};
     std::atomic<State> state_{State::Open};
     std::atomic<bool> opened_{false};  // set by the worker when it is done
     std::string openError_;
     SDL_Thread* opener_ = nullptr;
-    const AudioClip* musicChunk_ = nullptr;
+    const AudioClip* musicClip_ = nullptr;
 };
 
 }  // namespace engine

@@ -8,13 +8,12 @@ namespace engine {
 
 namespace {
 
-constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
 
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-    if (SDL_InitSubSystem(kSubsystems) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Video cannot start: %s", SDL_GetError());
         return nullptr;
     }
@@ -51,10 +50,19 @@ bool Window::CreateRenderer(bool vsync) {
 
 Window::~Window() {
     for (SDL_GameController* pad : gamepads_) SDL_GameControllerClose(pad);
+    if (gamepadsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     renderer_.reset();
     window_.reset();
-    // Open started the subsystems even when the window itself then failed.
-    SDL_QuitSubSystem(kSubsystems);
+    // Open started video even when the window itself then failed.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// Looking for pads takes a while, so it waits until the first frame is up; pads
+// already plugged in then arrive as device events.
+void Window::StartGamepads() {
+    lookedForGamepads_ = true;
+    gamepadsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!gamepadsStarted_) SDL_LogWarn(SDL_LOG_CATEGORY_INPUT, "No gamepads: %s", SDL_GetError());
 }
 
 bool Window::IsFullscreen() const {
@@ -108,6 +116,8 @@ void Window::HandleDevice(const SDL_Event& event) {
 }
 
 void Window::PollEvents(InputState& input) {
+    if (polledOnce_ && !lookedForGamepads_) StartGamepads();
+    polledOnce_ = true;
     input.ClearFrameEvents();
     const CanvasViewport space = PointerViewport();
     SDL_Event event;

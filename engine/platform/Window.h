@@ -57,7 +57,8 @@ public:
     // False when the renderer cannot change it.
     bool SetVsync(bool on);
 
-    // Clears last frame's events, then reads every pending one.
+    // Clears last frame's events, then reads every pending one. Gamepads are
+    // looked for from the second call on.
     void PollEvents(InputState& input);
     // The canvas inside the window, in the window's point coordinates.
     CanvasViewport PointerViewport() const;
@@ -66,6 +67,7 @@ private:
     Window() = default;
     bool CreateRenderer(bool vsync);
     void HandleDevice(const SDL_Event& event);
+    void StartGamepads();
     void RememberWindowedRect();
 
     WindowPtr window_;
@@ -74,6 +76,9 @@ private:
     bool vsync_ = true;
     WindowPlacement windowed_;
     std::vector<SDL_GameController*> gamepads_;
+    bool polledOnce_ = false;
+    bool lookedForGamepads_ = false;
+    bool gamepadsStarted_ = false;
 };
 
 }  // namespace engine

@@ -33,6 +33,8 @@ public:
     // Names the sprite art of a folder; each picture is rasterised `scale` pixels per
     // SVG unit when it is first drawn.
     virtual bool LoadSprites(const std::filesystem::path& folder, float scale) = 0;
+    // An atlas indexed ahead of the renderer, perhaps with pictures prefetched.
+    virtual void UseSprites(SpriteAtlas atlas) { atlas_ = std::move(atlas); }
     // See SpriteAtlas::UsePrerendered.
     void UsePrerenderedArt(const std::filesystem::path& folder) { atlas_.UsePrerendered(folder); }
     // Frees the pictures and glyphs drawn so far (a scene was left); they come back when drawn again.

@@ -12,6 +12,10 @@ namespace engine {
 namespace {
 
 constexpr int kWhiteSize = 4;
+// One way of sampling for every texture: a GPU driver that compiles a shader for each
+// sampler state then compiles one. Glyphs sit on whole pixels, so filtering leaves
+// them as sharp as nearest sampling would.
+constexpr SDL_ScaleMode kSampling = SDL_ScaleModeLinear;
 constexpr float kQuarterTurnNudge = 0.01f;
 constexpr float kSoftwareTriangleEdge = 256.0f;
 
@@ -52,13 +56,13 @@ Vec2 Rotate(Vec2 v, float cosine, float sine) { return {v.x * cosine - v.y * sin
 
 float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
-TexturePtr UploadSurface(SDL_Renderer* renderer, SDL_Surface* surface, SDL_ScaleMode scaleMode) {
+TexturePtr UploadSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface));
     if (!texture) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Texture cannot be created: %s", SDL_GetError());
         return texture;
     }
-    SDL_SetTextureScaleMode(texture.get(), scaleMode);
+    SDL_SetTextureScaleMode(texture.get(), kSampling);
     return texture;
 }
 
@@ -74,13 +78,17 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : Renderer(true), sdl_(renderer
     software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SurfacePtr white(SDL_CreateRGBSurfaceWithFormat(0, kWhiteSize, kWhiteSize, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(white.get(), nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
-    white_ = UploadSurface(sdl_, white.get(), SDL_ScaleModeNearest);
+    white_ = UploadSurface(sdl_, white.get());
 }
 
 bool SdlRenderer::LoadSprites(const std::filesystem::path& folder, float scale) {
-    atlas_ = SpriteAtlas::Index(folder, scale);
-    atlasTextures_.clear();
+    UseSprites(SpriteAtlas::Index(folder, scale));
     return std::filesystem::is_directory(folder);
+}
+
+void SdlRenderer::UseSprites(SpriteAtlas atlas) {
+    Renderer::UseSprites(std::move(atlas));
+    atlasTextures_.clear();
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
@@ -197,7 +205,8 @@ void SdlRenderer::FinishItem(const SortKey& key, DrawKind kind, int clip) {
 
 void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
     ++stats_.sprites;
-    const Sprite& sprite = atlas_.Get(draw.sprite);
+    const bool silhouetteDrawn = draw.outline.enabled || !draw.tint.IsBlack();
+    const Sprite& sprite = silhouetteDrawn ? atlas_.GetWithSilhouette(draw.sprite) : atlas_.Get(draw.sprite);
     if (sprite.page < 0) return;
     const AtlasPage& page = atlas_.Pages()[static_cast<std::size_t>(sprite.page)];
     const SpaceMap& map = MapFor(draw.space);
@@ -320,10 +329,9 @@ void SdlRenderer::DrawText(const TextDraw& draw) {
 }
 
 // Copies what was placed in each page since the last frame into the page's texture.
-void SdlRenderer::SyncPages(std::vector<TexturePage>& pages, std::vector<TexturePtr>& textures,
-                            SDL_ScaleMode scaleMode) {
+void SdlRenderer::SyncPages(std::vector<TexturePage>& pages, std::vector<TexturePtr>& textures) {
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i >= textures.size()) textures.push_back(CreatePageTexture(pages[i].width, pages[i].height, scaleMode));
+        if (i >= textures.size()) textures.push_back(CreatePageTexture(pages[i].width, pages[i].height));
         for (const PageUpload& upload : pages[i].uploads) {
             const SDL_Rect rect{upload.rect.x, upload.rect.y, upload.rect.w, upload.rect.h};
             SDL_UpdateTexture(textures[i].get(), &rect, upload.pixels->pixels, upload.pixels->pitch);
@@ -333,19 +341,19 @@ void SdlRenderer::SyncPages(std::vector<TexturePage>& pages, std::vector<Texture
 }
 
 void SdlRenderer::SyncTextures() {
-    SyncPages(atlas_.Pages(), atlasTextures_, SDL_ScaleModeLinear);
-    SyncPages(typesetter_.Fonts().Pages(), glyphTextures_, SDL_ScaleModeNearest);
+    SyncPages(atlas_.Pages(), atlasTextures_);
+    SyncPages(typesetter_.Fonts().Pages(), glyphTextures_);
 }
 
 // Texels outside the placed cells are never sampled, so the page starts uncleared.
-TexturePtr SdlRenderer::CreatePageTexture(int width, int height, SDL_ScaleMode scaleMode) const {
+TexturePtr SdlRenderer::CreatePageTexture(int width, int height) const {
     TexturePtr texture(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture) {
         SDL_LogError(SDL_LOG_CATEGORY_RENDER, "Atlas page %dx%d cannot be made: %s", width, height, SDL_GetError());
         return texture;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), scaleMode);
+    SDL_SetTextureScaleMode(texture.get(), kSampling);
     return texture;
 }
 
@@ -406,11 +414,7 @@ void SdlRenderer::BuildBatches() {
 void SdlRenderer::Paint() {
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
-    const SDL_Color clear = ToSdl(clear_);
-    SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderFillRect(sdl_, &clips_[0]);
+    ClearCanvas();
     int activeClip = -1;
     for (const Batch& batch : batches_) {
         if (batch.clip != activeClip) {
@@ -463,6 +467,26 @@ void AppendSubdivided(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex
 }
 
 }  // namespace
+
+// Bars beside the canvas are black. A clear is much cheaper than filling a
+// rectangle, so a canvas that covers the window is cleared in its colour.
+void SdlRenderer::ClearCanvas() {
+    const SDL_Color clear = ToSdl(clear_);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(sdl_, &width, &height);
+    const SDL_Rect& canvas = clips_[0];
+    const bool coversWindow = canvas.x <= 0 && canvas.y <= 0 && canvas.x + canvas.w >= width && canvas.y + canvas.h >= height;
+    if (coversWindow) {
+        SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(sdl_);
+        return;
+    }
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(sdl_, &canvas);
+}
 
 void SdlRenderer::PaintSoftware(const Batch& batch) {
     softwareVertices_.clear();

@@ -29,6 +29,7 @@ public:
     explicit SdlRenderer(SDL_Renderer* renderer);
 
     bool LoadSprites(const std::filesystem::path& folder, float scale) override;
+    void UseSprites(SpriteAtlas atlas) override;
     void ReleaseDrawnArt() override;
     void BeginFrame(Color clear) override;
     void DrawSprite(const SpriteDraw& sprite) override;
@@ -92,11 +93,12 @@ private:
     void EmitTextGlyphs(const TextLayout& layout, Vec2 blockTopLeft, float boxWidth, HAlign align, Vec2 shift,
                         Color base, const Color* uniform);
     void SyncTextures();
-    void SyncPages(std::vector<TexturePage>& pages, std::vector<TexturePtr>& textures, SDL_ScaleMode scaleMode);
-    TexturePtr CreatePageTexture(int width, int height, SDL_ScaleMode scaleMode) const;
+    void SyncPages(std::vector<TexturePage>& pages, std::vector<TexturePtr>& textures);
+    TexturePtr CreatePageTexture(int width, int height) const;
     ResolvedTexture Resolve(TextureRef texture, const ResolvedTexture& current) const;
     void BuildBatches();
     void Paint();
+    void ClearCanvas();
 
     SDL_Renderer* sdl_;
     bool software_ = false;

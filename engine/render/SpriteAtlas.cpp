@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -75,7 +76,38 @@ void CopySilhouette(const SDL_Surface* image, SDL_Surface* cell, int left, int t
     }
 }
 
+// The picture the build rendered ahead, when it matches the SVG it was made from.
+DecodedPicture PrerenderedPicture(const std::string& svgText, const std::filesystem::path& svg,
+                                  const std::filesystem::path& png, float scale) {
+    const auto size = ReadSvgSize(svgText);
+    std::error_code error;
+    const auto pngTime = std::filesystem::last_write_time(png, error);
+    if (!size || error || pngTime < std::filesystem::last_write_time(svg, error) || error) return {};
+    SurfacePtr image = LoadPng(png);
+    if (!image || image->w != ScaledPixels(size->x, scale) || image->h != ScaledPixels(size->y, scale)) return {};
+    return {std::move(image), *size, {}};
+}
+
+// The parts of a cell around the picture inside it: above, below, left, right.
+std::array<PixelRect, 4> MarginStrips(const PixelRect& cell, const PixelRect& picture) {
+    return {{{cell.x, cell.y, cell.w, picture.y - cell.y},
+             {cell.x, picture.y + picture.h, cell.w, cell.y + cell.h - picture.y - picture.h},
+             {cell.x, picture.y, picture.x - cell.x, picture.h},
+             {picture.x + picture.w, picture.y, cell.x + cell.w - picture.x - picture.w, picture.h}}};
+}
+
 }  // namespace
+
+DecodedPicture DecodePicture(const std::filesystem::path& svg, const std::filesystem::path& png, float scale) {
+    const std::string text = ReadFile(svg);
+    if (text.empty()) return {nullptr, {}, "empty or unreadable file"};
+    if (!png.empty()) {
+        if (DecodedPicture picture = PrerenderedPicture(text, svg, png, scale); picture.image) return picture;
+    }
+    LoadedSvg loaded = LoadSvg(text, scale);
+    if (!loaded.image) return {nullptr, {}, IMG_GetError()};
+    return {std::move(loaded.image), loaded.size, {}};
+}
 
 SpriteAtlas::SpriteAtlas() {
     AddSprite("<placeholder>", {});
@@ -118,53 +150,77 @@ void SpriteAtlas::Measure(std::uint32_t id) const {
     entries_[id].stage = Stage::Measured;
 }
 
-void SpriteAtlas::Rasterize(std::uint32_t id) const {
-    SurfacePtr image;
-    if (id == kPlaceholder.value) {
-        image = PlaceholderImage(scale_);
-    } else {
-        const std::string text = ReadFile(entries_[id].path);
-        if (text.empty()) return MarkBroken(id, "empty or unreadable file");
-        image = Prerendered(id, text);
-        if (!image) {
-            LoadedSvg svg = LoadSvg(text, scale_);
-            if (!svg.image) return MarkBroken(id, IMG_GetError());
-            sprites_[id].worldSize = svg.size * 0.5f;
-            image = std::move(svg.image);
-        }
-    }
-    Place(sprites_[id], image.get());
+void SpriteAtlas::Rasterize(std::uint32_t id, bool withSilhouette) const {
+    if (id == kPlaceholder.value) return Store(id, PlaceholderImage(scale_), true);
+    DecodedPicture picture = TakePrefetched(id);
+    if (!picture.image && picture.problem.empty()) picture = DecodePicture(entries_[id].path, PrerenderedPath(id), scale_);
+    if (!picture.image) return MarkBroken(id, picture.problem.c_str());
+    sprites_[id].worldSize = picture.svgSize * 0.5f;
+    Store(id, std::move(picture.image), withSilhouette);
+}
+
+void SpriteAtlas::Store(std::uint32_t id, SurfacePtr image, bool withSilhouette) const {
+    Place(sprites_[id], std::move(image), withSilhouette);
     entries_[id].stage = Stage::Rasterized;
+    entries_[id].hasSilhouette = withSilhouette;
 }
 
 void SpriteAtlas::UsePrerendered(std::filesystem::path folder) {
     if (scale_ == 1.0f) prerendered_ = std::move(folder);
 }
 
-SurfacePtr SpriteAtlas::Prerendered(std::uint32_t id, const std::string& svgText) const {
-    if (prerendered_.empty()) return nullptr;
-    const auto size = ReadSvgSize(svgText);
-    const std::filesystem::path png = prerendered_ / (sprites_[id].name + ".png");
-    std::error_code error;
-    const auto pngTime = std::filesystem::last_write_time(png, error);
-    if (!size || error || pngTime < std::filesystem::last_write_time(entries_[id].path, error) || error) return nullptr;
-    SurfacePtr image = LoadPng(png);
-    if (!image || image->w != ScaledPixels(size->x, scale_) || image->h != ScaledPixels(size->y, scale_)) return nullptr;
-    sprites_[id].worldSize = *size * 0.5f;
-    return image;
+std::filesystem::path SpriteAtlas::PrerenderedPath(std::uint32_t id) const {
+    return prerendered_.empty() ? std::filesystem::path() : prerendered_ / (sprites_[id].name + ".png");
 }
 
-// The cell holds the picture and its silhouette side by side, each inside a clear margin.
-void SpriteAtlas::Place(Sprite& sprite, SDL_Surface* image) const {
-    const PixelRect cell = Reserve(image->w * 2 + kPadding * 3, image->h + kPadding * 2, sprite.page);
+void SpriteAtlas::Prefetch(std::span<const std::string_view> names) {
+    std::vector<PrefetchJob> jobs;
+    for (const std::string_view name : names) {
+        const auto it = byName_.find(name);
+        if (rasterizes_ && it != byName_.end()) jobs.push_back({it->second, entries_[it->second].path, PrerenderedPath(it->second)});
+    }
+    if (jobs.empty()) return;
+    prefetch_ = std::async(std::launch::async, [jobs = std::move(jobs), scale = scale_] {
+        std::vector<std::pair<std::uint32_t, DecodedPicture>> pictures;
+        for (const PrefetchJob& job : jobs) pictures.emplace_back(job.id, DecodePicture(job.svg, job.png, scale));
+        return pictures;
+    });
+}
+
+DecodedPicture SpriteAtlas::TakePrefetched(std::uint32_t id) const {
+    if (prefetch_.valid()) {
+        for (auto& [prefetchedId, picture] : prefetch_.get()) prefetched_.emplace(prefetchedId, std::move(picture));
+    }
+    const auto it = prefetched_.find(id);
+    if (it == prefetched_.end()) return {};
+    DecodedPicture picture = std::move(it->second);
+    prefetched_.erase(it);
+    return picture;
+}
+
+// The cell holds the picture, and its silhouette beside it when asked for, each
+// inside a clear margin.
+void SpriteAtlas::Place(Sprite& sprite, SurfacePtr image, bool withSilhouette) const {
+    const int width = withSilhouette ? image->w * 2 + kPadding * 3 : image->w + kPadding * 2;
+    const PixelRect cell = Reserve(width, image->h + kPadding * 2, sprite.page);
     sprite.pixels = {cell.x + kPadding, cell.y + kPadding, image->w, image->h};
+    std::vector<PageUpload>& uploads = pages_[static_cast<std::size_t>(sprite.page)].uploads;
+    if (!withSilhouette) {
+        // The picture goes up as decoded; only its margin needs clear pixels.
+        sprite.silhouette = {};
+        uploads.push_back({sprite.pixels, std::move(image)});
+        for (const PixelRect& strip : MarginStrips(cell, sprite.pixels)) {
+            uploads.push_back({strip, TexturePage::Blank(strip.w, strip.h)});
+        }
+        return;
+    }
     sprite.silhouette = {sprite.pixels.x + image->w + kPadding, sprite.pixels.y, image->w, image->h};
     SurfacePtr pixels = TexturePage::Blank(cell.w, cell.h);
-    SDL_SetSurfaceBlendMode(image, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceBlendMode(image.get(), SDL_BLENDMODE_NONE);
     SDL_Rect to{kPadding, kPadding, image->w, image->h};
-    SDL_BlitSurface(image, nullptr, pixels.get(), &to);
-    CopySilhouette(image, pixels.get(), kPadding * 2 + image->w, kPadding);
-    pages_[static_cast<std::size_t>(sprite.page)].uploads.push_back({cell, std::move(pixels)});
+    SDL_BlitSurface(image.get(), nullptr, pixels.get(), &to);
+    CopySilhouette(image.get(), pixels.get(), kPadding * 2 + image->w, kPadding);
+    uploads.push_back({cell, std::move(pixels)});
 }
 
 PixelRect SpriteAtlas::Reserve(int w, int h, int& page) const {
@@ -186,6 +242,7 @@ void SpriteAtlas::Unload() {
     for (std::size_t id = 0; id < sprites_.size(); ++id) {
         sprites_[id].page = -1;
         if (entries_[id].stage == Stage::Rasterized) entries_[id].stage = Stage::Measured;
+        entries_[id].hasSilhouette = false;
     }
 }
 
@@ -200,16 +257,28 @@ SpriteId SpriteAtlas::Find(std::string_view name) const {
 
 bool SpriteAtlas::Contains(std::string_view name) const { return byName_.contains(name); }
 
-const Sprite& SpriteAtlas::Get(SpriteId id) const {
+const Sprite& SpriteAtlas::Get(SpriteId id) const { return Fetch(id, false); }
+
+const Sprite& SpriteAtlas::GetWithSilhouette(SpriteId id) const { return Fetch(id, true); }
+
+const Sprite& SpriteAtlas::Fetch(SpriteId id, bool withSilhouette) const {
     std::uint32_t index = id.value < sprites_.size() ? id.value : kPlaceholder.value;
     if (!rasterizes_) {
         if (entries_[index].stage == Stage::Named) Measure(index);
         return sprites_[index];
     }
-    if (entries_[index].stage != Stage::Rasterized && entries_[index].stage != Stage::Broken) Rasterize(index);
+    if (NeedsRasterizing(index, withSilhouette)) Rasterize(index, withSilhouette);
     if (entries_[index].stage == Stage::Broken) index = kPlaceholder.value;
-    if (entries_[index].stage != Stage::Rasterized) Rasterize(index);
+    if (NeedsRasterizing(index, withSilhouette)) Rasterize(index, withSilhouette);
     return sprites_[index];
+}
+
+// A picture first drawn without its silhouette is placed again, whole, when one is
+// wanted; the old cell stays unused until the pages are dropped.
+bool SpriteAtlas::NeedsRasterizing(std::uint32_t id, bool withSilhouette) const {
+    const Entry& entry = entries_[id];
+    if (entry.stage == Stage::Broken) return false;
+    return entry.stage != Stage::Rasterized || (withSilhouette && !entry.hasSilhouette);
 }
 
 Vec2 SpriteAtlas::WorldSize(SpriteId id) const {

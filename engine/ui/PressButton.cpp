@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPaintOrder.h"
 
@@ -24,6 +25,15 @@ Button* ButtonAround(GameObject& label) {
     return nullptr;
 }
 
+// A view that takes clicks without being a Button (a list item, say).
+IPointerClickHandler* ClickHandler(GameObject& object) {
+    for (const auto& component : object.components()) {
+        auto* handler = dynamic_cast<IPointerClickHandler*>(component.get());
+        if (handler && component->isActiveAndEnabled()) return handler;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool PressButton(World& world, std::string_view path, std::string& error) {
@@ -31,7 +41,12 @@ bool PressButton(World& world, std::string_view path, std::string& error) {
     if (!object) return Fail(error, path, "no object at this path");
     if (!object->activeInHierarchy()) return Fail(error, path, "object is inactive");
     Button* button = object->GetComponent<Button>();
-    if (!button) return Fail(error, path, "object has no Button");
+    if (!button) {
+        IPointerClickHandler* handler = ClickHandler(*object);
+        if (!handler) return Fail(error, path, "object has no Button nor click handler");
+        handler->OnPointerClick(PointerEventData{});
+        return true;
+    }
     if (!Pressable(button)) return Fail(error, path, "Button is not interactable");
     button->OnPointerClick(PointerEventData{});
     return true;

@@ -8,7 +8,8 @@ namespace engine {
 class World;
 
 // Runs the button's click listeners when the object exists, is active and holds an
-// enabled, interactable Button; otherwise leaves `error` saying what was wrong.
+// enabled, interactable Button, or else an enabled click handler (then it gets the
+// click); otherwise leaves `error` saying what was wrong.
 bool PressButton(World& world, std::string_view path, std::string& error);
 
 // Presses the top-most active, interactable button whose own label, or a label

@@ -64,6 +64,33 @@ const Operation kOperations[] = {
      .script = "wait 1\npress Lobby/SafeArea/Settings\nframes 2\npress Popups/Setting/Window/Bgm\nframes 10\n",
      .arguments = "--scene 1",
      .groups = {"SELECT BGM || ',' || SFX || ',' || Vibrate AS state FROM GameSetting WHERE rowid = 1"}},
+    // Jewels spent and coins bought sit in one row but are two writes: neither without the other.
+    {.name = "ShopJewelPurchase",
+     .startsFromPlayedSave = true,
+     .setUpSql = nullptr,
+     .script = "wait 1\npress Lobby/SafeArea/Dock/Shop\nframes 3\npress Popups/Shop/Window/Tab2\nframes 3\n"
+               "press Popups/Shop/Window/List2/Strip/Slot2/Buy\nframes 3\npress Popups/ShopBuy/Window/OK\nframes 10\n",
+     .arguments = "--scene 1",
+     .groups = {"SELECT Coin || ',' || Jewel AS state FROM Goods WHERE rowid = 1"}},
+    // The day's claim count, the next-free time, both guide-quest counts and the jewels.
+    {.name = "FreeShopClaim",
+     .startsFromPlayedSave = true,
+     .setUpSql = nullptr,
+     .script = "wait 1\npress Lobby/SafeArea/Dock/Shop\nframes 3\npress Popups/Shop/Window/Tab1\nframes 3\n"
+               "press Popups/Shop/Window/List1/Strip/Slot0/Buy\nframes 10\n",
+     .arguments = "--scene 1",
+     .groups = {"SELECT (SELECT AdsCount || ',' || AdsDate FROM AdsData WHERE Idx = 1) || '/' || "
+                "(SELECT Count FROM Quest WHERE Category = 0 AND Idx = 14) || '/' || "
+                "(SELECT Jewel FROM Goods WHERE rowid = 1) AS state"}},
+    // An opened daily step: its claim flag never without its coins.
+    {.name = "PassRewardClaim",
+     .startsFromPlayedSave = true,
+     .setUpSql = "UPDATE BattlePassData SET Pass = 1 WHERE Category = 0",
+     .script = "wait 1\npress Lobby/SafeArea/Dock/Pass\nwait 1\npress Popups/Pass/Window/Track0/Strip/Normal0\n"
+               "frames 10\n",
+     .arguments = "--scene 1",
+     .groups = {"SELECT (SELECT GetNormalReward FROM BattlePassData WHERE Category = 0) || '/' || "
+                "(SELECT Coin FROM Goods WHERE rowid = 1) AS state"}},
 };
 
 class CrashTrialTest : public ::testing::TestWithParam<Operation> {

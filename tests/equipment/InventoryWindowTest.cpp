@@ -23,6 +23,17 @@ TEST_F(InventoryWindowTest, TappingAnItemOpensItsPopup) {
     EXPECT_FALSE(popup->isEquipslot);
 }
 
+// Items summoned while the window is closed reach it at the next opening, notice and all.
+TEST_F(InventoryWindowTest, TheEmptyNoticeLeavesWhenItemsArriveWhileTheWindowIsClosed) {
+    Open();
+    ASSERT_TRUE(inventory->emptyNotice->activeInHierarchy());
+    inventory->gameObject()->SetActive(false);
+    StoreMany(3);
+    Open();
+    EXPECT_FALSE(inventory->emptyNotice->activeSelf());
+    EXPECT_TRUE(ListView(2).gameObject()->activeInHierarchy());
+}
+
 TEST_F(InventoryWindowTest, ANewItemShowsPlusZeroAndGetsItsGrowingStatsAtTheOpening) {
     const EquipStat armour = Catalogue(2, 0);  // DEF 30, HP 100, growing codes 1 and 2
     Store(armour);

@@ -17,16 +17,37 @@ inline ::testing::AssertionResult Press(GameHarness& harness, const std::string&
     return ::testing::AssertionSuccess();
 }
 
-// Launches, lets the start-up routine finish, and pages through the title into the lobby.
-inline ::testing::AssertionResult LaunchIntoLobby(GameHarness& harness) {
-    if (!harness.Launch()) return ::testing::AssertionFailure() << harness.error;
+inline constexpr const char* kCommunityPopup = "Popups/Community";
+// The lobby dresses its hero a frame and 0.03 s after it starts.
+inline constexpr int kLobbySetUpFrames = 4;
+
+// Lets the start-up routine of a launched game finish and pages through the title into
+// the lobby, where a new save greets the player with the community invitation.
+inline ::testing::AssertionResult EnterFirstLobby(GameHarness& harness) {
     harness.Frames(3);
     for (const char* page : {"Title/Page0", "Title/Page1/Panel/Start"}) {
         if (auto pressed = Press(harness, page); !pressed) return pressed;
     }
-    harness.Frames(3);
+    harness.Frames(kLobbySetUpFrames);
     if (harness.world->activeSceneIndex() != 1) return ::testing::AssertionFailure() << "the lobby did not load";
     return ::testing::AssertionSuccess();
+}
+
+inline ::testing::AssertionResult LaunchIntoFirstLobby(GameHarness& harness) {
+    if (!harness.Launch()) return ::testing::AssertionFailure() << harness.error;
+    return EnterFirstLobby(harness);
+}
+
+// Closes the first start's community invitation, as a player would before going on.
+inline ::testing::AssertionResult DismissCommunity(GameHarness& harness) {
+    if (!harness.world->FindByPath(kCommunityPopup)) return ::testing::AssertionSuccess();
+    return Press(harness, std::string(kCommunityPopup) + "/Window/Close");
+}
+
+// The lobby with nothing open over it.
+inline ::testing::AssertionResult LaunchIntoLobby(GameHarness& harness) {
+    if (auto entered = LaunchIntoFirstLobby(harness); !entered) return entered;
+    return DismissCommunity(harness);
 }
 
 // A lobby reached through the title with an event system, so Back can be sent.
@@ -38,7 +59,8 @@ protected:
         harness.Frames(3);
         ASSERT_TRUE(Press(harness, "Title/Page0"));
         ASSERT_TRUE(Press(harness, "Title/Page1/Panel/Start"));
-        harness.Frames(2);
+        harness.Frames(kLobbySetUpFrames);
+        ASSERT_TRUE(DismissCommunity(harness));
     }
     void TearDown() override { events.reset(); }
 

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -169,7 +167,7 @@ TEST_F(MixerDevice, MusicWrapsAroundItsLoop) {
         highest = std::max(highest, at);
         return wrapped;
     }));
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(device_->VoicesPlaying(), 1);
 }
 
 TEST_F(MixerDevice, EffectsOverlapAndStopTogether) {
@@ -177,18 +175,18 @@ TEST_F(MixerDevice, EffectsOverlapAndStopTogether) {
     std::vector<ClipPtr> hits;
     for (int i = 0; i < MixerAudioDevice::kEffectChannels + 3; ++i) hits.push_back(Tone(2.0));
     for (const ClipPtr& hit : hits) device_->PlayEffect(hit);
-    EXPECT_EQ(Mix_Playing(-1), 1 + MixerAudioDevice::kEffectChannels);
+    EXPECT_EQ(device_->VoicesPlaying(), 1 + MixerAudioDevice::kEffectChannels);
     device_->StopEffects();
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(device_->VoicesPlaying(), 1);
     device_->MuteEffects(true);
     device_->PlayEffect(Tone(2.0));
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(device_->VoicesPlaying(), 1);
 }
 
 TEST_F(MixerDevice, ABurstOfOneClipPlaysOnce) {
     const ClipPtr hit = Tone(2.0);
     for (int i = 0; i < 5; ++i) device_->PlayEffect(hit);
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(device_->VoicesPlaying(), 1);
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(SpriteAtlasFolder, NamesSizesAndPixelsOfEverySvg) {
     for (const Expect& e : {Expect{"hero", {32, 16}, 96, 48}, Expect{"ui/button_primary", {20, 20}, 60, 60},
                             Expect{"items/weapon/1", {15, 15}, 45, 45}}) {
         ASSERT_TRUE(atlas.Contains(e.name)) << e.name;
-        const Sprite& sprite = atlas.Get(atlas.Find(e.name));
+        const Sprite& sprite = atlas.GetWithSilhouette(atlas.Find(e.name));
         EXPECT_EQ(sprite.name, e.name);
         EXPECT_EQ(sprite.worldSize, e.world) << e.name;
         EXPECT_EQ(sprite.pixels.w, e.pixelsW) << e.name;
@@ -120,12 +120,12 @@ TEST_F(SpriteAtlasFolder, NamesSizesAndPixelsOfEverySvg) {
         EXPECT_GE(sprite.page, 0);
     }
 
-    const Sprite& hero = atlas.Get(atlas.Find("hero"));
+    const Sprite& hero = atlas.GetWithSilhouette(atlas.Find("hero"));
     EXPECT_TRUE(ColorNear(PagePixel(atlas, hero, hero.pixels, 48, 24), Color{1, 0, 0, 1}));
     EXPECT_TRUE(ColorNear(PagePixel(atlas, hero, hero.silhouette, 48, 24), Color::White()));
 
     // The silhouette keeps the art's alpha, colour gone.
-    const Sprite& button = atlas.Get(atlas.Find("ui/button_primary"));
+    const Sprite& button = atlas.GetWithSilhouette(atlas.Find("ui/button_primary"));
     const Color art = PagePixel(atlas, button, button.pixels, 30, 30);
     const Color shape = PagePixel(atlas, button, button.silhouette, 30, 30);
     EXPECT_NEAR(art.a, 0.5f, 0.02f);
@@ -137,7 +137,7 @@ TEST_F(SpriteAtlasFolder, NamesSizesAndPixelsOfEverySvg) {
 TEST_F(SpriteAtlasFolder, PackedImagesNeverOverlapAndBigOnesGetOwnPages) {
     WriteFile(dir.Path() / "big.svg", SvgSquare(200, "#ffffff"));
     const SpriteAtlas atlas = SpriteAtlas::Index(dir.Path(), 1.0f, 128);
-    for (std::uint32_t i = 0; i < atlas.Count(); ++i) atlas.Get(SpriteId{i});
+    for (std::uint32_t i = 0; i < atlas.Count(); ++i) atlas.GetWithSilhouette(SpriteId{i});
     std::vector<std::pair<int, PixelRect>> used;
     for (std::uint32_t i = 0; i < atlas.Count(); ++i) {
         const Sprite& sprite = atlas.Get(SpriteId{i});
@@ -190,7 +190,7 @@ TEST_F(SpriteAtlasFolder, PicturesAreReadWhenFirstDrawnAndComeBackAfterUnload) {
     EXPECT_EQ(atlas.WorldSize(atlas.Find("hero")), (Vec2{32, 16}));
     EXPECT_TRUE(atlas.Pages().empty());  // measuring rasterises nothing
 
-    const Sprite& hero = atlas.Get(atlas.Find("hero"));
+    const Sprite& hero = atlas.GetWithSilhouette(atlas.Find("hero"));
     ASSERT_EQ(atlas.Pages().size(), 1u);
     EXPECT_FALSE(atlas.Pages()[0].uploads.empty());
     EXPECT_TRUE(ColorNear(PagePixel(atlas, hero, hero.pixels, 16, 8), Color{1, 0, 0, 1}));
@@ -204,6 +204,41 @@ TEST_F(SpriteAtlasFolder, PicturesAreReadWhenFirstDrawnAndComeBackAfterUnload) {
     EXPECT_TRUE(ColorNear(PagePixel(atlas, again, again.pixels, 16, 8), Color{1, 0, 0, 1}));
 }
 
+TEST_F(SpriteAtlasFolder, SilhouettesArePlacedOnlyForPicturesThatAskForThem) {
+    const SpriteAtlas atlas = SpriteAtlas::Index(dir.Path(), 1.0f);
+    const SpriteId id = atlas.Find("ui/button_primary");
+    const Sprite& plain = atlas.Get(id);
+    EXPECT_EQ(plain.silhouette, PixelRect{});
+    const PixelRect plainCell = plain.pixels;
+
+    // Placed again, whole, beside its silhouette; the first cell is left alone.
+    const Sprite& outlined = atlas.GetWithSilhouette(id);
+    EXPECT_EQ(&outlined, &plain);
+    EXPECT_NE(outlined.pixels, plainCell);
+    EXPECT_FALSE(Overlap(outlined.pixels, plainCell) || Overlap(outlined.silhouette, plainCell));
+    EXPECT_EQ(outlined.silhouette.w, outlined.pixels.w);
+    EXPECT_TRUE(ColorNear(PagePixel(atlas, outlined, outlined.silhouette, 20, 20), Color::White()));
+    EXPECT_NEAR(PagePixel(atlas, outlined, outlined.pixels, 20, 20).a, 0.5f, 0.02f);
+    EXPECT_EQ(atlas.Get(id).pixels, outlined.pixels);  // a silhouette once placed stays
+}
+
+TEST_F(SpriteAtlasFolder, PrefetchedPicturesWaitThroughAnUnloadUntilDrawn) {
+    SpriteAtlas atlas = SpriteAtlas::Index(dir.Path(), 1.0f);
+    const std::string_view names[] = {"hero", "no/such/sprite", "items/weapon/1"};
+    atlas.Prefetch(names);
+    EXPECT_TRUE(ColorNear(PagePixel(atlas, atlas.Get(atlas.Find("items/weapon/1")),
+                                    atlas.Get(atlas.Find("items/weapon/1")).pixels, 5, 5),
+                          Color{0, 0, 1, 1}));
+
+    // The hero was decoded with the rest: its file is no longer needed, and a scene
+    // change before its first draw does not lose it.
+    std::filesystem::remove(dir.Path() / "hero.svg");
+    atlas.Unload();
+    const Sprite& hero = atlas.Get(atlas.Find("hero"));
+    EXPECT_EQ(hero.worldSize, (Vec2{32, 16}));
+    EXPECT_TRUE(ColorNear(PagePixel(atlas, hero, hero.pixels, 16, 8), Color{1, 0, 0, 1}));
+}
+
 TEST_F(SpriteAtlasFolder, PrerenderedPicturesAreUsedAtTheirScaleWhileFresh) {
     const std::filesystem::path baked = dir.Path() / "baked";
     std::filesystem::create_directories(baked);
@@ -215,7 +250,7 @@ TEST_F(SpriteAtlasFolder, PrerenderedPicturesAreUsedAtTheirScaleWhileFresh) {
         std::filesystem::last_write_time(baked / "hero.png", stale ? svgTime - std::chrono::hours(1) : svgTime);
         SpriteAtlas atlas = SpriteAtlas::Index(dir.Path(), scale);
         atlas.UsePrerendered(baked);
-        const Sprite& hero = atlas.Get(atlas.Find("hero"));
+        const Sprite& hero = atlas.GetWithSilhouette(atlas.Find("hero"));
         return PagePixel(atlas, hero, hero.pixels, 4, 4);
     };
     EXPECT_TRUE(ColorNear(pixelAt(1.0f, false), Color{0, 1, 0, 1}));

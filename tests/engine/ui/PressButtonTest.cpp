@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -59,6 +60,24 @@ TEST_F(UiPressButton, RefusesWithAClearReasonAndRunsNothing) {
         if (auto* group = popup->gameObject()->GetComponent<CanvasGroup>()) group->interactable = true;
     }
     EXPECT_EQ(clicks, 0);
+}
+
+class ClickCounter : public Behaviour, public IPointerClickHandler {
+public:
+    void OnPointerClick(const PointerEventData&) override { ++clicks; }
+    int clicks = 0;
+};
+
+TEST_F(UiPressButton, PressReachesAViewThatTakesClicksWithoutBeingAButton) {
+    auto* item = RectTransform::Create("Item", popup)->gameObject()->AddComponent<ClickCounter>();
+    std::string error;
+    EXPECT_TRUE(PressButton(world, "Canvas/Popup/Item", error)) << error;
+    EXPECT_EQ(item->clicks, 1);
+
+    item->SetEnabled(false);
+    EXPECT_FALSE(PressButton(world, "Canvas/Popup/Item", error));
+    EXPECT_NE(error.find("nor click handler"), std::string::npos) << error;
+    EXPECT_EQ(item->clicks, 1);
 }
 
 Text* MakeLabel(RectTransform& parent, const char* text) {
