@@ -314,9 +314,10 @@ void EnemyController::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (auto* other = collision.collider->GetComponent<EnemyController>()) touching_.push_back(other);
 }
 
+// Crowds part constantly: the parting object is matched by itself, without a type search.
 void EnemyController::OnCollisionExit2D(const engine::Collision2D& collision) {
-    const EnemyController* other = collision.collider->GetComponent<EnemyController>();
-    std::erase_if(touching_, [other](const engine::Ref<EnemyController>& e) { return !e || e.get() == other; });
+    const engine::GameObject* other = collision.collider->gameObject();
+    std::erase_if(touching_, [other](const engine::Ref<EnemyController>& e) { return !e || e->gameObject() == other; });
 }
 
 // A moving enemy touching a stopped one waits behind it.

@@ -1,19 +1,22 @@
 // The battle frame in its steady state: the game booted headless as it runs (null
 // renderer, UI events, physics), a crowd of living enemies chasing a hero who keeps
 // swinging, and gems lying about. Measured per second of battle against, in the same
-// run, a bare b2World stepping the same circles with the same velocities; what the
-// battle costs beyond that world is the game's own share.
+// run, a bare b2World stepping the same circles on the same layers with the same
+// velocities; what the battle costs beyond that world is the game's own share.
 //
 // The crowd is placed here rather than waited for, so counts beyond the spawner's cap
 // of 600 need no change to the game: the spawner simply adds nobody.
 //
 // The skills case gives the hero eight active skills at their highest level; with the
-// hero's attack at 0 they hit, push and debuff without felling the crowd.
+// hero's attack at 0 they hit, push and debuff without felling the crowd. It counts the
+// live skill objects each frame, outside both clocks.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -119,6 +122,15 @@ public:
 
     Vec2 HeroPosition() const { return GameSceneManager::player->transform()->position(); }
 
+    int SkillsAtHighestLevel() const {
+        int held = 0;
+        for (const int index : kBenchSkills) {
+            const SkillCaster* caster = SkillsManager::Instance()->Caster(index);
+            if (caster && caster->level == caster->MaxLv()) ++held;
+        }
+        return held;
+    }
+
     int LiveSkillObjects() const {
         int live = 0;
         for (const SkillController* skill : world_->FindObjectsOfType<SkillController>()) {
@@ -180,6 +192,7 @@ private:
 class BareCrowd {
 public:
     BareCrowd(const std::vector<EnemyController*>& enemies, Vec2 hero) : world_(b2Vec2(0.0f, 0.0f)), hero_(hero) {
+        const CrowdLayers layers(enemies);
         for (const EnemyController* enemy : enemies) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
@@ -191,6 +204,7 @@ public:
             b2FixtureDef fixture;
             fixture.shape = &circle;
             fixture.density = 1.0f;
+            fixture.filter = layers.FilterOf(enemy->gameObject()->layer);
             body->CreateFixture(&fixture);
             b2MassData mass;
             body->GetMassData(&mass);
@@ -210,6 +224,33 @@ public:
     }
 
 private:
+    // The battle's layer matrix as Box2D filter bits: walkers and fliers pass through
+    // each other there, so they must here too.
+    class CrowdLayers {
+    public:
+        explicit CrowdLayers(const std::vector<EnemyController*>& enemies) {
+            for (const EnemyController* enemy : enemies) {
+                if (std::find(layers_.begin(), layers_.end(), enemy->gameObject()->layer) == layers_.end()) {
+                    layers_.push_back(enemy->gameObject()->layer);
+                }
+            }
+        }
+
+        b2Filter FilterOf(int layer) const {
+            const engine::PhysicsWorld& physics = engine::PhysicsWorld::Current();
+            b2Filter filter;
+            filter.maskBits = 0;
+            for (size_t i = 0; i < layers_.size(); ++i) {
+                if (layers_[i] == layer) filter.categoryBits = static_cast<uint16_t>(1u << i);
+                if (!physics.GetIgnoreLayerCollision(layer, layers_[i])) filter.maskBits |= static_cast<uint16_t>(1u << i);
+            }
+            return filter;
+        }
+
+    private:
+        std::vector<int> layers_;
+    };
+
     struct Chaser {
         b2Body* body;
         float speed;
@@ -228,6 +269,10 @@ void RunBattleSeconds(benchmark::State& state, bool skills) {
         state.SkipWithError("the game data or art is missing");
         return;
     }
+    if (skills && battle.SkillsAtHighestLevel() != static_cast<int>(std::size(kBenchSkills))) {
+        state.SkipWithError("the hero does not hold all eight skills at their highest level");
+        return;
+    }
     const std::vector<EnemyController*> enemies = battle.Enemies();
     BareCrowd bare(enemies, battle.HeroPosition());
     double battleSeconds = 0.0;
@@ -239,11 +284,12 @@ void RunBattleSeconds(benchmark::State& state, bool skills) {
         for (int i = 0; i < kFramesPerSecond; ++i) {
             const Clock::time_point start = Clock::now();
             battle.Frame();
-            const Clock::time_point framed = Clock::now();
-            iterationSeconds += Seconds(start, framed);
+            iterationSeconds += Seconds(start, Clock::now());
+            // Counted outside both clocks: the count is the benchmark's, not the game's or Box2D's.
             if (skills) skillObjects += battle.LiveSkillObjects();
+            const Clock::time_point bareStart = Clock::now();
             for (bareDue += kFrame; bareDue >= kStep - 1e-6; bareDue -= kStep) bare.Step();
-            bareSeconds += Seconds(framed, Clock::now());
+            bareSeconds += Seconds(bareStart, Clock::now());
         }
         battleSeconds += iterationSeconds;
         state.SetIterationTime(iterationSeconds);
@@ -255,7 +301,10 @@ void RunBattleSeconds(benchmark::State& state, bool skills) {
     state.counters["ratio"] = battleSeconds / bareSeconds;
     state.counters["frame_us_per_enemy"] = battleSeconds * 1e6 / (seconds * kFramesPerSecond * count);
     state.counters["game_us_per_enemy"] = (battleSeconds - bareSeconds) * 1e6 / (seconds * kFramesPerSecond * count);
-    if (skills) state.counters["skill_objects"] = skillObjects / (seconds * kFramesPerSecond);
+    if (skills) {
+        state.counters["skill_objects"] = skillObjects / (seconds * kFramesPerSecond);
+        state.counters["skills_at_max"] = battle.SkillsAtHighestLevel();
+    }
 }
 
 void BM_BattleSecondVsBareBox2D(benchmark::State& state) { RunBattleSeconds(state, false); }

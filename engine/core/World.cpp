@@ -129,10 +129,19 @@ std::vector<GameObject*> World::Roots() const {
     return roots;
 }
 
+std::uint8_t World::FlagsOf(const Behaviour& behaviour) {
+    return static_cast<std::uint8_t>((behaviour.live_ ? kLive : 0) | (behaviour.started_ ? kStarted : 0));
+}
+
+void World::RegisterBehaviour(Behaviour* behaviour) {
+    behaviour->worldSlot_ = behaviours_.size();
+    behaviours_.push_back(behaviour);
+    flags_.push_back(FlagsOf(*behaviour));
+}
+
 void World::ForEachLive(void (Behaviour::*callback)()) {
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->live_ && b->started_) (b->*callback)();
+        if (flags_[i] == kRunning) (behaviours_[i]->*callback)();
     }
 }
 
@@ -178,15 +187,13 @@ void World::RunFixedSteps() {
 void World::StartAndUpdate() {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
+        if (flags_[i] != kLive) continue;
         Behaviour* b = behaviours_[i];
-        if (b->live_ && !b->started_) {
-            b->started_ = true;
-            b->Start();
-        }
+        b->MarkStarted();
+        b->Start();
     }
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->live_ && b->started_) b->Update();
+        if (flags_[i] == kRunning) behaviours_[i]->Update();
     }
 }
 
@@ -197,7 +204,7 @@ void World::LateUpdate() {
 
 void World::DeliverDestruction(Behaviour& behaviour) {
     if (behaviour.live_) {
-        behaviour.live_ = false;
+        behaviour.SetLive(false);
         behaviour.OnDisable();
     }
     behaviour.StopAllRoutines();
@@ -229,7 +236,19 @@ void World::FlushDestroyed() {
 }
 
 void World::ReleaseDestroyed() {
-    std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyMarked_; });
+    size_t kept = 0;
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->destroyMarked_) continue;
+        if (kept != i) {
+            behaviours_[kept] = b;
+            flags_[kept] = flags_[i];
+            b->worldSlot_ = kept;
+        }
+        ++kept;
+    }
+    behaviours_.resize(kept);
+    flags_.resize(kept);
     for (auto& object : objects_) {
         if (object->destroyMarked_) {
             object->transform_.DetachFromParent();

@@ -102,8 +102,14 @@ public:
 
 private:
     friend class GameObject;
+    friend class Behaviour;
 
-    void RegisterBehaviour(Behaviour* behaviour) { behaviours_.push_back(behaviour); }
+    // A copy of each behaviour's live and started flags, beside the list: the passes of a
+    // frame skip the switched-off and the unstarted without touching them.
+    enum Flags : std::uint8_t { kLive = 1, kStarted = 2, kRunning = kLive | kStarted };
+    static std::uint8_t FlagsOf(const Behaviour& behaviour);
+    void NoteFlags(const Behaviour& behaviour) { flags_[behaviour.worldSlot_] = FlagsOf(behaviour); }
+    void RegisterBehaviour(Behaviour* behaviour);
     void RunFixedSteps();
     void StartAndUpdate();
     void LateUpdate();
@@ -117,6 +123,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
+    std::vector<std::uint8_t> flags_;  // by the behaviour's slot in behaviours_
     std::vector<GameObject*> pendingObjects_;
     std::vector<Behaviour*> pendingBehaviours_;
     std::vector<FrameSystem*> systems_;

@@ -12,8 +12,9 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/math/Vec2.h"
@@ -62,6 +63,11 @@ private:
         std::uint64_t second;
         auto operator<=>(const PairKey&) const = default;
     };
+    struct PairKeyHash {
+        size_t operator()(const PairKey& key) const {
+            return std::hash<std::uint64_t>{}(key.first * 0x9E3779B97F4A7C15ull ^ key.second);
+        }
+    };
     struct TouchingPair {
         Ref<Collider2D> a;
         Ref<Collider2D> b;
@@ -75,7 +81,8 @@ private:
     const LayerMatrix& layers_;
     PairMap triggerPairs_;
     PairMap solidPairs_;
-    std::set<PairKey> entered_;
+    // Only ever asked whether it holds a pair, never walked: no order to keep.
+    std::unordered_set<PairKey, PairKeyHash> entered_;
     std::vector<ContactEvent> events_;
 };
 

@@ -11,15 +11,25 @@ bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && !destroyMarked_ && gameObject_ && gameObject_->activeInHierarchy();
 }
 
+void Behaviour::SetLive(bool live) {
+    live_ = live;
+    gameObject_->world().NoteFlags(*this);
+}
+
+void Behaviour::MarkStarted() {
+    started_ = true;
+    gameObject_->world().NoteFlags(*this);
+}
+
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyMarked_) return;
     if (enabled && !live_) {
-        live_ = true;
+        SetLive(true);
         OnEnable();
     } else if (!enabled && live_) {
-        live_ = false;
+        SetLive(false);
         OnDisable();
     }
 }

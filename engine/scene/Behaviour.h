@@ -1,6 +1,8 @@
 #pragma once
 // A component attached to a scene object, with the lifecycle callbacks the frame
 // loop calls and the routines it owns.
+#include <cstddef>
+
 #include "engine/core/Routine.h"
 #include "engine/scene/Handle.h"
 
@@ -48,7 +50,12 @@ private:
     friend class GameObject;
     friend class World;
 
+    // The frame loop keeps a copy of these two flags beside its list; every change goes through here.
+    void SetLive(bool live);
+    void MarkStarted();
+
     GameObject* gameObject_ = nullptr;
+    size_t worldSlot_ = 0;  // index in the world's list of behaviours
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

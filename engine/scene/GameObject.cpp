@@ -68,7 +68,7 @@ void GameObject::ActivateComponents() {
             c->Awake();
         }
         if (c->enabled_ && !c->live_ && !c->destroyMarked_ && activeInHierarchy()) {
-            c->live_ = true;
+            c->SetLive(true);
             c->OnEnable();
         }
     }
@@ -78,7 +78,7 @@ void GameObject::DeactivateComponents() {
     for (size_t i = 0, n = components_.size(); i < n; ++i) {
         Behaviour* c = components_[i].get();
         if (c->live_) {
-            c->live_ = false;
+            c->SetLive(false);
             c->OnDisable();
         }
         c->StopAllRoutines();
@@ -94,7 +94,7 @@ void GameObject::Attach(std::unique_ptr<Behaviour> component) {
     raw->awoken_ = true;
     raw->Awake();
     if (raw->enabled_ && !raw->live_ && !raw->destroyMarked_ && activeInHierarchy()) {
-        raw->live_ = true;
+        raw->SetLive(true);
         raw->OnEnable();
     }
 }

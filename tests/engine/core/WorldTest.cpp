@@ -44,6 +44,24 @@ TEST_F(WorldTest, LifecycleRunsInOrderAndStartPrecedesFirstUpdate) {
                                               "r.OnDisable", "r.OnDestroy"}));
 }
 
+// Behaviours listed after destroyed ones keep being passed over or updated by their own state.
+TEST_F(WorldTest, BehavioursAfterDestroyedOnesFollowTheirOwnState) {
+    GameObject* gone = world.CreateObject("gone");
+    gone->AddComponent<Recorder>()->label = "gone";
+    GameObject* sleeper = world.CreateObject("sleeper", nullptr, false);
+    sleeper->AddComponent<Recorder>()->label = "sleeper";
+    world.CreateObject("runner")->AddComponent<Recorder>()->label = "runner";
+    world.Frame(kFrame);
+    world.Destroy(gone);
+    world.Frame(kFrame);
+    gLog.clear();
+    world.Frame(kFrame);
+    sleeper->SetActive(true);
+    world.Frame(kFrame);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"runner.Update", "sleeper.Awake", "sleeper.OnEnable", "sleeper.Start",
+                                              "sleeper.Update", "runner.Update"}));
+}
+
 TEST_F(WorldTest, InactiveObjectAwakensOnlyWhenActivated) {
     GameObject* object = world.CreateObject("a", nullptr, false);
     object->AddComponent<Recorder>();
