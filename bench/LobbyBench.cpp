@@ -161,17 +161,22 @@ private:
     std::unique_ptr<engine::RenderSystem> render_;
 };
 
+// A fresh lobby on a fresh save; null, with the benchmark told why, when one cannot be made.
+std::unique_ptr<LobbyRun> FreshLobby(benchmark::State& state, Backend backend) {
+    auto run = std::make_unique<LobbyRun>(backend);
+    if (run->ok()) return run;
+    state.SkipWithError("cannot load the art or prepare the save");
+    return nullptr;
+}
+
 void BM_LobbyStartUp(benchmark::State& state) {
     const auto backend = static_cast<Backend>(state.range(0));
     double worst = 0.0;
     for (auto _ : state) {
-        LobbyRun run(backend);
-        if (!run.ok()) {
-            state.SkipWithError("cannot load the art or prepare the save");
-            break;
-        }
-        state.SetIterationTime(run.EnterLobby() / 1000.0);
-        worst = std::max(worst, run.WorstOfNextFrames(kFollowingFrames));
+        const auto run = FreshLobby(state, backend);
+        if (!run) break;
+        state.SetIterationTime(run->EnterLobby() / 1000.0);
+        worst = std::max(worst, run->WorstOfNextFrames(kFollowingFrames));
     }
     state.counters["worstFrameMs"] = worst;
 }
@@ -187,14 +192,11 @@ BENCHMARK(BM_LobbyStartUp)
 
 // A settled lobby, nothing open (the invitation closed): what every frame costs once its art is drawn.
 void BM_LobbyFrame(benchmark::State& state) {
-    LobbyRun run(static_cast<Backend>(state.range(0)));
-    if (!run.ok()) {
-        state.SkipWithError("cannot load the art or prepare the save");
-        return;
-    }
-    run.EnterLobby();
-    run.Settle();
-    for (auto _ : state) run.Frame();
+    const auto run = FreshLobby(state, static_cast<Backend>(state.range(0)));
+    if (!run) return;
+    run->EnterLobby();
+    run->Settle();
+    for (auto _ : state) run->Frame();
 }
 BENCHMARK(BM_LobbyFrame)->ArgName("software")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -220,20 +222,17 @@ void BM_OpenLobbyWindowFirstTime(benchmark::State& state) {
     state.SetLabel(window.name);
     double worst = 0.0;
     for (auto _ : state) {
-        LobbyRun run(backend);
-        if (!run.ok()) {
-            state.SkipWithError("cannot load the art or prepare the save");
-            break;
-        }
-        run.EnterLobby();
-        run.Settle();
-        const double opened = run.Press(window.button);
+        const auto run = FreshLobby(state, backend);
+        if (!run) break;
+        run->EnterLobby();
+        run->Settle();
+        const double opened = run->Press(window.button);
         if (opened < 0) {
             state.SkipWithError(std::string("no button at ").append(window.button).c_str());
             break;
         }
         state.SetIterationTime(opened / 1000.0);
-        worst = std::max(worst, run.WorstOfNextFrames(kFollowingFrames));
+        worst = std::max(worst, run->WorstOfNextFrames(kFollowingFrames));
     }
     state.counters["worstFrameMs"] = worst;
 }

@@ -82,12 +82,7 @@ bool DurableFile::Copy(const std::string& from, const std::string& to, std::stri
         ::unlink(partial.c_str());
         return false;
     }
-    if (::rename(partial.c_str(), to.c_str()) != 0) {
-        error = to + ": cannot create (" + Reason() + ")";
-        ::unlink(partial.c_str());
-        return false;
-    }
-    return SyncFolderOf(to, error);
+    return RenameIntoPlace(partial, to, error);
 }
 
 bool DurableFile::Publish(const std::string& partial, const std::string& to, std::string& error) {
@@ -97,12 +92,7 @@ bool DurableFile::Publish(const std::string& partial, const std::string& to, std
         ::unlink(partial.c_str());
         return false;
     }
-    if (::rename(partial.c_str(), to.c_str()) != 0) {
-        error = to + ": cannot create (" + Reason() + ")";
-        ::unlink(partial.c_str());
-        return false;
-    }
-    return SyncFolderOf(to, error);
+    return RenameIntoPlace(partial, to, error);
 }
 
 bool DurableFile::MoveAside(const std::string& from, const std::string& to, std::string& error) {
@@ -135,6 +125,15 @@ bool DurableFile::EnsureWritableFolder(const std::string& dir, std::string& erro
 
 bool DurableFile::IsWritable(const std::string& path) {
     return ::access(path.c_str(), W_OK) == 0 && ::access(FolderOf(path).c_str(), W_OK | X_OK) == 0;
+}
+
+bool DurableFile::RenameIntoPlace(const std::string& partial, const std::string& to, std::string& error) {
+    if (::rename(partial.c_str(), to.c_str()) != 0) {
+        error = to + ": cannot create (" + Reason() + ")";
+        ::unlink(partial.c_str());
+        return false;
+    }
+    return SyncFolderOf(to, error);
 }
 
 bool DurableFile::SyncFolderOf(const std::string& path, std::string& error) {

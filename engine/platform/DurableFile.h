@@ -21,6 +21,8 @@ public:
     static bool IsWritable(const std::string& path);
 
 private:
+    // Renames a written, synced `partial` to `to` and syncs the folder; drops `partial` on failure.
+    static bool RenameIntoPlace(const std::string& partial, const std::string& to, std::string& error);
     static bool SyncFolderOf(const std::string& path, std::string& error);
 };
 

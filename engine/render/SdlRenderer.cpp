@@ -472,11 +472,9 @@ void AppendSubdivided(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex
 // rectangle, so a canvas that covers the window is cleared in its colour.
 void SdlRenderer::ClearCanvas() {
     const SDL_Color clear = ToSdl(clear_);
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(sdl_, &width, &height);
     const SDL_Rect& canvas = clips_[0];
-    const bool coversWindow = canvas.x <= 0 && canvas.y <= 0 && canvas.x + canvas.w >= width && canvas.y + canvas.h >= height;
+    const bool coversWindow = canvas.x <= 0 && canvas.y <= 0 && canvas.x + canvas.w >= viewport_.WindowWidth() &&
+                              canvas.y + canvas.h >= viewport_.WindowHeight();
     if (coversWindow) {
         SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(sdl_);

@@ -42,8 +42,7 @@ class EnhancementTest : public InventoryWindowTest {
 protected:
     void SetUp() override {
         InventoryWindowTest::SetUp();
-        engine::GameObject* object = harness.world->FindByPath("Popups/Alert", true);
-        alert = object ? object->GetComponent<AlertPopup>() : nullptr;
+        alert = FindComponent<AlertPopup>("Popups/Alert");
         ASSERT_NE(alert, nullptr);
     }
 

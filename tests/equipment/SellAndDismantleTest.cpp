@@ -7,8 +7,7 @@ class SellAndDismantleTest : public InventoryWindowTest {
 protected:
     void SetUp() override {
         InventoryWindowTest::SetUp();
-        engine::GameObject* object = harness.world->FindByPath("Popups/Alert", true);
-        alert = object ? object->GetComponent<AlertPopup>() : nullptr;
+        alert = FindComponent<AlertPopup>("Popups/Alert");
         ASSERT_NE(alert, nullptr);
     }
 

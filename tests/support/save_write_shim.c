@@ -128,38 +128,31 @@ static int AfterOpen(const char* path, int fd) {
     return fd;
 }
 
-int open(const char* path, int flags, ...) {
-    mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
+// The mode argument open() takes only when it may create the file; a macro, as
+// only the variadic function itself can read its arguments.
+#define OPTIONAL_MODE(mode, flags)                 \
+    mode_t mode = 0;                               \
+    if ((flags) & (O_CREAT | O_TMPFILE)) {         \
+        va_list args;                              \
+        va_start(args, flags);                     \
+        mode = va_arg(args, mode_t);               \
+        va_end(args);                              \
     }
+
+int open(const char* path, int flags, ...) {
+    OPTIONAL_MODE(mode, flags);
     if (OpenCounted(path, flags) < 0) return -1;
     return AfterOpen(path, NEXT(open)(path, flags, mode));
 }
 
 int open64(const char* path, int flags, ...) {
-    mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
+    OPTIONAL_MODE(mode, flags);
     if (OpenCounted(path, flags) < 0) return -1;
     return AfterOpen(path, NEXT(open64)(path, flags, mode));
 }
 
 int openat(int dirfd, const char* path, int flags, ...) {
-    mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
+    OPTIONAL_MODE(mode, flags);
     const int absolute = path[0] == '/';
     if (absolute && OpenCounted(path, flags) < 0) return -1;
     const int fd = NEXT(openat)(dirfd, path, flags, mode);
