@@ -174,10 +174,11 @@ std::filesystem::path SpriteAtlas::PrerenderedPath(std::uint32_t id) const {
 }
 
 void SpriteAtlas::Prefetch(std::span<const std::string_view> names) {
+    if (!rasterizes_) return;
     std::vector<PrefetchJob> jobs;
     for (const std::string_view name : names) {
         const auto it = byName_.find(name);
-        if (rasterizes_ && it != byName_.end()) jobs.push_back({it->second, entries_[it->second].path, PrerenderedPath(it->second)});
+        if (it != byName_.end()) jobs.push_back({it->second, entries_[it->second].path, PrerenderedPath(it->second)});
     }
     if (jobs.empty()) return;
     prefetch_ = std::async(std::launch::async, [jobs = std::move(jobs), scale = scale_] {
