@@ -1,6 +1,5 @@
 #include "engine/core/RoutineScheduler.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -14,6 +13,8 @@ namespace {
 // Frame times accumulate in steps; a wait that lands on a frame boundary must not
 // slip a frame because of rounding.
 constexpr double kWaitTolerance = 1e-6;
+// A sweep waits until this share (1 in n) of the records belongs to finished routines.
+constexpr size_t kSweepShare = 8;
 }  // namespace
 
 void Routine::promise_type::unhandled_exception() {
@@ -44,10 +45,20 @@ void Until::await_suspend(std::coroutine_handle<>) const { RoutineScheduler::Wai
 RoutineScheduler::RoutineScheduler() = default;
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& entry : entries_) {
-        for (auto handle : entry->stack) handle.destroy();
+    for (uint32_t slot = 0; slot < slotCount_; ++slot) {
+        Entry& entry = At(slot);
+        while (entry.routine) entry.DestroyInnermost();
     }
 }
+
+namespace {
+
+// A handle names a slot and the generation of the routine that started in it.
+RoutineHandle HandleOf(uint32_t slot, uint32_t generation) {
+    return RoutineHandle{(uint64_t{generation} << 32) | (uint64_t{slot} + 1)};
+}
+
+}  // namespace
 
 RoutineScheduler::Entry& RoutineScheduler::CurrentEntry() {
     if (!current_) {
@@ -55,6 +66,19 @@ RoutineScheduler::Entry& RoutineScheduler::CurrentEntry() {
         std::abort();
     }
     return *current_;
+}
+
+void RoutineScheduler::Entry::DestroyInnermost() {
+    Innermost().destroy();
+    if (subRoutines.empty()) {
+        routine = {};
+    } else {
+        subRoutines.pop_back();
+    }
+}
+
+RoutineScheduler::Entry& RoutineScheduler::At(uint32_t slot) const {
+    return chunks_[slot / kChunkSize][slot % kChunkSize];
 }
 
 void RoutineScheduler::WaitSeconds(float seconds) {
@@ -80,52 +104,91 @@ void RoutineScheduler::WaitUntil(std::function<bool()> condition) {
 
 void RoutineScheduler::PushSubRoutine(std::coroutine_handle<> child) {
     Entry& entry = CurrentEntry();
-    entry.stack.push_back(child);
+    entry.subRoutines.push_back(child);
     entry.wait = Wait::None;
+}
+
+uint32_t RoutineScheduler::TakeSlot() {
+    if (!freeSlots_.empty()) {
+        const uint32_t slot = freeSlots_.back();
+        freeSlots_.pop_back();
+        return slot;
+    }
+    if (slotCount_ == chunks_.size() * kChunkSize) chunks_.push_back(std::make_unique<Entry[]>(kChunkSize));
+    positionOf_.push_back(0);
+    return slotCount_++;
 }
 
 RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return {};
-    auto entry = std::make_unique<Entry>();
-    entry->id = nextId_++;
-    entry->owner = owner;
-    entry->stack.push_back(handle);
-    Entry& started = *entry;
-    byId_.emplace(started.id, &started);
-    byOwner_.emplace(owner, &started);
-    entries_.push_back(std::move(entry));
-    Resume(started);
-    return started.dead ? RoutineHandle{} : RoutineHandle{started.id};
+    const uint32_t slot = TakeSlot();
+    Entry& entry = At(slot);
+    entry.owner = owner;
+    entry.routine = handle;
+    entry.wait = Wait::None;
+    entry.stopped = false;
+    entry.dead = false;
+    ++entry.generation;
+    LinkToOwner(slot);
+    positionOf_[slot] = static_cast<uint32_t>(order_.size());
+    order_.push_back(Waiting{.slot = slot});
+    ++live_;
+    const RoutineHandle started = HandleOf(slot, entry.generation);
+    Resume(slot);
+    return entry.dead ? RoutineHandle{} : started;
 }
 
 // Runs the routine until it waits again. A sub-routine that ends hands control
 // back to the routine that awaited it within the same resumption.
-void RoutineScheduler::Resume(Entry& entry) {
+void RoutineScheduler::Resume(uint32_t slot) {
+    Entry& entry = At(slot);
     Entry* previous = current_;
     current_ = &entry;
     CountWait(entry, -1);
     entry.running = true;
+    // Only an Until wait leaves a condition behind.
+    if (entry.wait == Wait::Until) entry.condition = nullptr;
     entry.wait = Wait::None;
-    entry.condition = nullptr;
+    Publish(slot, Wait::None);
     do {
-        entry.stack.back().resume();
-        while (!entry.stopped && entry.wait == Wait::None && !entry.stack.empty() &&
-               entry.stack.back().done()) {
-            entry.stack.back().destroy();
-            entry.stack.pop_back();
-            if (!entry.stack.empty()) entry.stack.back().resume();
+        entry.Innermost().resume();
+        while (!entry.stopped && entry.wait == Wait::None && entry.routine && entry.Innermost().done()) {
+            entry.DestroyInnermost();
+            if (entry.routine) entry.Innermost().resume();
         }
-    } while (!entry.stopped && entry.wait == Wait::None && !entry.stack.empty() &&
-             !entry.stack.back().done());
+    } while (!entry.stopped && entry.wait == Wait::None && entry.routine && !entry.Innermost().done());
     entry.running = false;
     current_ = previous;
-    if (entry.stopped || entry.stack.empty()) {
+    if (entry.stopped || !entry.routine) {
         entry.wait = Wait::None;  // set during this run, never counted
-        Finish(entry);
+        Finish(slot);
     } else {
         CountWait(entry, +1);
+        Publish(slot, entry.wait);
     }
+}
+
+// The condition counts as running: a condition that stops its own routine must not
+// free the routine while it is being asked.
+void RoutineScheduler::ResumeIfConditionHolds(uint32_t slot) {
+    Entry& entry = At(slot);
+    entry.running = true;
+    const bool holds = entry.condition();
+    entry.running = false;
+    if (entry.stopped) {
+        Finish(slot);
+    } else if (holds) {
+        Resume(slot);
+    }
+}
+
+void RoutineScheduler::Publish(uint32_t slot, Wait wait) {
+    const Entry& entry = At(slot);
+    Waiting& record = order_[positionOf_[slot]];
+    record.wait = wait;
+    record.until = entry.until;
+    record.frame = entry.frame;
 }
 
 void RoutineScheduler::CountWait(const Entry& entry, int change) {
@@ -133,89 +196,124 @@ void RoutineScheduler::CountWait(const Entry& entry, int change) {
     if (entry.wait == Wait::EndOfFrame) endOfFrameWaiters_ += change;
 }
 
-void RoutineScheduler::Finish(Entry& entry) {
+void RoutineScheduler::Finish(uint32_t slot) {
+    Entry& entry = At(slot);
     CountWait(entry, -1);
     entry.wait = Wait::None;
-    for (auto it = entry.stack.rbegin(); it != entry.stack.rend(); ++it) it->destroy();
-    entry.stack.clear();
+    while (entry.routine) entry.DestroyInnermost();
     entry.condition = nullptr;
     entry.dead = true;
+    UnlinkFromOwner(slot);
+    entry.owner = nullptr;
+    order_[positionOf_[slot]].wait = Wait::Dead;
+    ++deadRecords_;
+    --live_;
+    freeSlots_.push_back(slot);
+}
+
+void RoutineScheduler::LinkToOwner(uint32_t slot) {
+    Entry& entry = At(slot);
+    const auto [found, first] = newestOfOwner_.try_emplace(entry.owner, slot);
+    entry.newerOfOwner = kNoSlot;
+    entry.olderOfOwner = first ? kNoSlot : found->second;
+    if (!first) {
+        At(found->second).newerOfOwner = slot;
+        found->second = slot;
+    }
+}
+
+void RoutineScheduler::UnlinkFromOwner(uint32_t slot) {
+    Entry& entry = At(slot);
+    if (entry.olderOfOwner != kNoSlot) At(entry.olderOfOwner).newerOfOwner = entry.newerOfOwner;
+    if (entry.newerOfOwner != kNoSlot) {
+        At(entry.newerOfOwner).olderOfOwner = entry.olderOfOwner;
+    } else if (entry.olderOfOwner != kNoSlot) {
+        newestOfOwner_[entry.owner] = entry.olderOfOwner;
+    } else {
+        newestOfOwner_.erase(entry.owner);
+    }
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle handle) const {
-    const auto found = byId_.find(handle.id);
-    return found != byId_.end() && !found->second->dead ? found->second : nullptr;
+    const uint32_t slot = static_cast<uint32_t>(handle.id) - 1;
+    if (slot >= slotCount_) return nullptr;
+    Entry& entry = At(slot);
+    return !entry.dead && entry.generation == static_cast<uint32_t>(handle.id >> 32) ? &entry : nullptr;
+}
+
+void RoutineScheduler::StopEntry(uint32_t slot) {
+    Entry& entry = At(slot);
+    entry.stopped = true;
+    if (!entry.running) Finish(slot);
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    Entry* entry = Find(handle);
-    if (!entry) return;
-    entry->stopped = true;
-    if (!entry->running) Finish(*entry);
+    if (Find(handle)) StopEntry(static_cast<uint32_t>(handle.id) - 1);
 }
 
+// Newest first, as they are linked.
 void RoutineScheduler::StopAll(const Behaviour* owner) {
-    const auto [first, last] = byOwner_.equal_range(owner);
-    for (auto it = first; it != last; ++it) {
-        Entry& entry = *it->second;
-        if (entry.dead) continue;
-        entry.stopped = true;
-        if (!entry.running) Finish(entry);
+    const auto found = newestOfOwner_.find(owner);
+    if (found == newestOfOwner_.end()) return;
+    for (uint32_t slot = found->second; slot != kNoSlot;) {
+        const uint32_t older = At(slot).olderOfOwner;
+        StopEntry(slot);
+        slot = older;
     }
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const { return handle && Find(handle); }
 
-size_t RoutineScheduler::Count() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                             [](const auto& e) { return !e->dead; }));
-}
+size_t RoutineScheduler::Count() const { return live_; }
 
-void RoutineScheduler::ResumeWhere(bool (*due)(const Entry&)) {
-    for (size_t i = 0, n = entries_.size(); i < n; ++i) {
-        Entry& entry = *entries_[i];
-        if (!entry.dead && !entry.running && due(entry)) Resume(entry);
+// Records appended during a pass belong to routines started in it: they wait for the next.
+void RoutineScheduler::ResumeFrameWaits() {
+    for (size_t i = 0, n = order_.size(); i < n; ++i) {
+        const Waiting record = order_[i];
+        switch (record.wait) {
+            case Wait::Seconds:
+                if (Time::timeAsDouble + kWaitTolerance >= record.until) Resume(record.slot);
+                break;
+            case Wait::NextFrame:
+                if (Time::frameCount > record.frame) Resume(record.slot);
+                break;
+            case Wait::Until:
+                ResumeIfConditionHolds(record.slot);
+                break;
+            default:
+                break;
+        }
     }
     Sweep();
 }
 
-void RoutineScheduler::ResumeFrameWaits() {
-    ResumeWhere([](const Entry& e) {
-        switch (e.wait) {
-            case Wait::Seconds: return Time::timeAsDouble + kWaitTolerance >= e.until;
-            case Wait::NextFrame: return Time::frameCount > e.frame;
-            case Wait::Until: return e.condition();
-            default: return false;
-        }
-    });
+void RoutineScheduler::ResumeAllWaitingOn(Wait wait) {
+    for (size_t i = 0, n = order_.size(); i < n; ++i) {
+        if (order_[i].wait == wait) Resume(order_[i].slot);
+    }
+    Sweep();
 }
 
 void RoutineScheduler::ResumeFixedStepWaits() {
-    if (fixedStepWaiters_ == 0) return;
-    ResumeWhere([](const Entry& e) { return e.wait == Wait::FixedStep; });
+    if (fixedStepWaiters_ > 0) ResumeAllWaitingOn(Wait::FixedStep);
 }
 
 void RoutineScheduler::ResumeEndOfFrameWaits() {
-    if (endOfFrameWaiters_ == 0) return;
-    ResumeWhere([](const Entry& e) { return e.wait == Wait::EndOfFrame; });
+    if (endOfFrameWaiters_ > 0) ResumeAllWaitingOn(Wait::EndOfFrame);
 }
 
-void RoutineScheduler::Forget(const Entry& entry) {
-    byId_.erase(entry.id);
-    const auto [first, last] = byOwner_.equal_range(entry.owner);
-    for (auto it = first; it != last; ++it) {
-        if (it->second == &entry) {
-            byOwner_.erase(it);
-            return;
-        }
-    }
-}
-
+// Drops the records of finished routines, keeping the others in creation order.
 void RoutineScheduler::Sweep() {
-    std::erase_if(entries_, [this](const auto& e) {
-        if (e->dead) Forget(*e);
-        return e->dead;
-    });
+    if (deadRecords_ == 0 || deadRecords_ * kSweepShare < order_.size()) return;
+    size_t kept = 0;
+    for (size_t i = 0, n = order_.size(); i < n; ++i) {
+        const Waiting record = order_[i];
+        if (record.wait == Wait::Dead) continue;
+        positionOf_[record.slot] = static_cast<uint32_t>(kept);
+        order_[kept++] = record;
+    }
+    order_.resize(kept);
+    deadRecords_ = 0;
 }
 
 }  // namespace engine
