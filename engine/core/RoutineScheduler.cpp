@@ -150,7 +150,7 @@ void RoutineScheduler::Resume(uint32_t slot) {
     // Only an Until wait leaves a condition behind.
     if (entry.wait == Wait::Until) entry.condition = nullptr;
     entry.wait = Wait::None;
-    Publish(slot, Wait::None);
+    order_[positionOf_[slot]].wait = Wait::None;
     do {
         entry.Innermost().resume();
         while (!entry.stopped && entry.wait == Wait::None && entry.routine && entry.Innermost().done()) {
@@ -165,7 +165,7 @@ void RoutineScheduler::Resume(uint32_t slot) {
         Finish(slot);
     } else {
         CountWait(entry, +1);
-        Publish(slot, entry.wait);
+        Publish(slot);
     }
 }
 
@@ -183,12 +183,13 @@ void RoutineScheduler::ResumeIfConditionHolds(uint32_t slot) {
     }
 }
 
-void RoutineScheduler::Publish(uint32_t slot, Wait wait) {
+void RoutineScheduler::Publish(uint32_t slot) {
     const Entry& entry = At(slot);
     Waiting& record = order_[positionOf_[slot]];
-    record.wait = wait;
+    record.wait = entry.wait;
     record.until = entry.until;
     record.frame = entry.frame;
+    record.innermost = entry.Innermost().address();
 }
 
 void RoutineScheduler::CountWait(const Entry& entry, int change) {
@@ -266,23 +267,42 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const { return handle && 
 
 size_t RoutineScheduler::Count() const { return live_; }
 
-// Records appended during a pass belong to routines started in it: they wait for the next.
+// An Until record is due for its condition to be asked.
+bool RoutineScheduler::IsFrameDue(const Waiting& record) {
+    switch (record.wait) {
+        case Wait::Seconds: return Time::timeAsDouble + kWaitTolerance >= record.until;
+        case Wait::NextFrame: return Time::frameCount > record.frame;
+        case Wait::Until: return true;
+        default: return false;
+    }
+}
+
+// The next record due from `from` on. Its entry and coroutine are fetched into the
+// cache while the routine before it runs.
+size_t RoutineScheduler::NextFrameDue(size_t from, size_t end) const {
+    while (from < end && !IsFrameDue(order_[from])) ++from;
+    if (from < end) {
+        __builtin_prefetch(&At(order_[from].slot));
+        __builtin_prefetch(order_[from].innermost);
+    }
+    return from;
+}
+
+// Routines started during the pass have their records past `end`: they wait for the
+// next one. A record passed over as not due stays so until its turn, as only its own
+// run could change its wait; one found due is asked again at its turn, as an earlier
+// routine may have stopped it.
 void RoutineScheduler::ResumeFrameWaits() {
-    for (size_t i = 0, n = order_.size(); i < n; ++i) {
+    const size_t end = order_.size();
+    for (size_t i = NextFrameDue(0, end); i < end;) {
+        const size_t next = NextFrameDue(i + 1, end);
         const Waiting record = order_[i];
-        switch (record.wait) {
-            case Wait::Seconds:
-                if (Time::timeAsDouble + kWaitTolerance >= record.until) Resume(record.slot);
-                break;
-            case Wait::NextFrame:
-                if (Time::frameCount > record.frame) Resume(record.slot);
-                break;
-            case Wait::Until:
-                ResumeIfConditionHolds(record.slot);
-                break;
-            default:
-                break;
+        if (record.wait == Wait::Until) {
+            ResumeIfConditionHolds(record.slot);
+        } else if (IsFrameDue(record)) {
+            Resume(record.slot);
         }
+        i = next;
     }
     Sweep();
 }

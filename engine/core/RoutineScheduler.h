@@ -71,6 +71,8 @@ private:
     struct Waiting {
         double until = 0.0;
         int64_t frame = 0;
+        // The frame of the coroutine to resume, fetched ahead of its turn.
+        void* innermost = nullptr;
         uint32_t slot = 0;
         Wait wait = Wait::None;
     };
@@ -81,7 +83,9 @@ private:
     uint32_t TakeSlot();
     void Resume(uint32_t slot);
     void ResumeIfConditionHolds(uint32_t slot);
-    void Publish(uint32_t slot, Wait wait);
+    void Publish(uint32_t slot);
+    static bool IsFrameDue(const Waiting& record);
+    size_t NextFrameDue(size_t from, size_t end) const;
     void StopEntry(uint32_t slot);
     void Finish(uint32_t slot);
     void ResumeAllWaitingOn(Wait wait);
