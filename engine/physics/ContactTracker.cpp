@@ -62,6 +62,8 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     if (++pair.touches > 1) return;
     pair.a = a;
     pair.b = b;
+    // A pair touching again before its last exit was delivered is still entered.
+    pair.entered = trigger && entered_.contains(key);
     ContactEvent& event = events_.emplace_back(MakeEvent(ContactEvent::Kind::Enter, trigger, key, pair));
     if (!trigger) FillCollision(*contact, event);
 }
@@ -83,17 +85,30 @@ void ContactTracker::EndContact(b2Contact* contact) {
 
 void ContactTracker::QueueStays() {
     for (const auto& [key, pair] : triggerPairs_) {
-        if (entered_.contains(key)) events_.push_back(MakeEvent(ContactEvent::Kind::Stay, true, key, pair));
+        if (pair.entered) events_.push_back(MakeEvent(ContactEvent::Kind::Stay, true, key, pair));
     }
+}
+
+void ContactTracker::NoteEntered(const PairKey& key, bool entered) {
+    if (entered) {
+        entered_.insert(key);
+    } else {
+        entered_.erase(key);
+    }
+    if (auto pair = triggerPairs_.find(key); pair != triggerPairs_.end()) pair->second.entered = entered;
 }
 
 bool ContactTracker::Admit(const ContactEvent& event) {
     const PairKey key{event.serialFirst, event.serialSecond};
-    if (event.kind == ContactEvent::Kind::Exit) return entered_.erase(key) > 0;
+    if (event.kind == ContactEvent::Kind::Exit) {
+        if (!entered_.contains(key)) return false;
+        NoteEntered(key, false);
+        return true;
+    }
     const Collider2D* a = event.a.get();
     const Collider2D* b = event.b.get();
     if (!a || !b || !a->isSimulating() || !b->isSimulating()) return false;
-    if (event.kind == ContactEvent::Kind::Enter) entered_.insert(key);
+    if (event.kind == ContactEvent::Kind::Enter) NoteEntered(key, true);
     return true;
 }
 

@@ -72,16 +72,20 @@ private:
         Ref<Collider2D> a;
         Ref<Collider2D> b;
         int touches = 0;
+        bool entered = false;  // a trigger pair's copy of its key being in entered_
     };
     using PairMap = std::map<PairKey, TouchingPair>;
 
     static PairKey KeyOf(const Collider2D* a, const Collider2D* b);
+    void NoteEntered(const PairKey& key, bool entered);
     static ContactEvent MakeEvent(ContactEvent::Kind kind, bool trigger, const PairKey& key, const TouchingPair& pair);
 
     const LayerMatrix& layers_;
     PairMap triggerPairs_;
     PairMap solidPairs_;
-    // Only ever asked whether it holds a pair, never walked: no order to keep.
+    // The pairs whose enter was delivered and exit not yet. Only ever asked whether it
+    // holds a pair, never walked: no order to keep. Trigger pairs keep a copy of the
+    // answer, so that the stays of every step need no lookup.
     std::unordered_set<PairKey, PairKeyHash> entered_;
     std::vector<ContactEvent> events_;
 };
