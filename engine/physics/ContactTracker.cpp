@@ -58,7 +58,7 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     Collider2D* b = ColliderOf(contact->GetFixtureB());
     const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     const PairKey key = KeyOf(a, b);
-    TouchingPair& pair = (trigger ? triggerPairs_ : solidPairs_)[key];
+    TouchingPair& pair = trigger ? triggerPairs_[key] : solidPairs_[key];
     if (++pair.touches > 1) return;
     pair.a = a;
     pair.b = b;
@@ -69,14 +69,21 @@ void ContactTracker::BeginContact(b2Contact* contact) {
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
-    const Collider2D* fixtureOwnerA = ColliderOf(contact->GetFixtureA());
-    const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-    PairMap& pairs = trigger ? triggerPairs_ : solidPairs_;
-    auto it = pairs.find(KeyOf(fixtureOwnerA, ColliderOf(contact->GetFixtureB())));
+    if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) {
+        EndPair(triggerPairs_, *contact, true);
+    } else {
+        EndPair(solidPairs_, *contact, false);
+    }
+}
+
+template <class Pairs>
+void ContactTracker::EndPair(Pairs& pairs, b2Contact& contact, bool trigger) {
+    const Collider2D* fixtureOwnerA = ColliderOf(contact.GetFixtureA());
+    auto it = pairs.find(KeyOf(fixtureOwnerA, ColliderOf(contact.GetFixtureB())));
     if (it == pairs.end() || --it->second.touches > 0) return;
     ContactEvent event = MakeEvent(ContactEvent::Kind::Exit, trigger, it->first, it->second);
     if (!trigger) {
-        const Vec2 velocity = RelativeVelocity(*contact);
+        const Vec2 velocity = RelativeVelocity(contact);
         event.relativeVelocity = event.a.get() == fixtureOwnerA ? velocity : -velocity;
     }
     pairs.erase(it);
