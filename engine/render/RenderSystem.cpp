@@ -107,9 +107,9 @@ void RenderSystem::DrawSprites() {
 }
 
 void RenderSystem::DrawUi() {
-    const UiDrawList list = BuildUiDrawList(world_);
+    BuildUiDrawList(world_, ui_);
     int order = 0;
-    for (const UiDrawItem& item : list.items) {
+    for (const UiDrawItem& item : ui_.items) {
         if (const auto* quad = std::get_if<UiSpriteQuad>(&item)) {
             DrawQuad(*quad, order++);
         } else if (const auto* run = std::get_if<UiTextRun>(&item)) {

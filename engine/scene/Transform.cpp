@@ -58,26 +58,26 @@ struct Transform::Affine {
     Vec2 ApplyLinear(Vec2 v) const { return x * v.x + y * v.y; }
 };
 
-Transform::Affine Transform::WorldAffine(WorldPose& pose) const {
-    Affine up;
-    if (parent_) {
-        up = parent_->WorldAffine(pose);
-    } else {
-        pose = {};
-    }
-    const Affine local{Rotate({localScale.x, 0.0f}, localRotation), Rotate({0.0f, localScale.y}, localRotation),
-                       localPosition};
+// `pose` holds the parent's world pose, which `up` maps from the parent's space.
+void Transform::StepPose(const Affine& up, WorldPose& pose) const {
     pose.position = up.Apply(localPosition);
     // Under a mirrored parent a turn shows the other way round.
     const bool mirrored = up.x.x * up.y.y - up.x.y * up.y.x < 0.0f;
     pose.rotation += mirrored ? -localRotation : localRotation;
     pose.scale = Scale(pose.scale, localScale);
-    return {up.ApplyLinear(local.x), up.ApplyLinear(local.y), pose.position};
 }
 
+Transform::Affine Transform::WorldAffine(WorldPose& pose) const {
+    const Affine up = parent_ ? parent_->WorldAffine(pose) : Affine{};
+    StepPose(up, pose);
+    return {up.ApplyLinear(Rotate({localScale.x, 0.0f}, localRotation)),
+            up.ApplyLinear(Rotate({0.0f, localScale.y}, localRotation)), pose.position};
+}
+
+// The object's own axes matter only to its children, so they are left uncomputed here.
 WorldPose Transform::worldPose() const {
     WorldPose pose;
-    WorldAffine(pose);
+    StepPose(parent_ ? parent_->WorldAffine(pose) : Affine{}, pose);
     return pose;
 }
 

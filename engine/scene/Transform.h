@@ -59,6 +59,7 @@ private:
     friend class World;
     struct Affine;
     Affine WorldAffine(WorldPose& pose) const;
+    void StepPose(const Affine& up, WorldPose& pose) const;
     void DetachFromParent();
 
     GameObject& owner_;
