@@ -67,17 +67,26 @@ void Transform::StepPose(const Affine& up, WorldPose& pose) const {
     pose.scale = Scale(pose.scale, localScale);
 }
 
-Transform::Affine Transform::WorldAffine(WorldPose& pose) const {
-    const Affine up = parent_ ? parent_->WorldAffine(pose) : Affine{};
-    StepPose(up, pose);
+// The map of this transform's space into the world, from its parent's map and its world position.
+Transform::Affine Transform::WorldMap(const Affine& up, Vec2 worldPosition) const {
     return {up.ApplyLinear(Rotate({localScale.x, 0.0f}, localRotation)),
-            up.ApplyLinear(Rotate({0.0f, localScale.y}, localRotation)), pose.position};
+            up.ApplyLinear(Rotate({0.0f, localScale.y}, localRotation)), worldPosition};
 }
 
-// The object's own axes matter only to its children, so they are left uncomputed here.
+// From the root down, in a loop: chains are short, so finding each ancestor again
+// costs less than a call per level. The object's own map is left uncomputed.
 WorldPose Transform::worldPose() const {
+    int depth = 0;
+    for (const Transform* t = parent_; t; t = t->parent_) ++depth;
     WorldPose pose;
-    StepPose(parent_ ? parent_->WorldAffine(pose) : Affine{}, pose);
+    Affine up;
+    for (int generation = depth; generation > 0; --generation) {
+        const Transform* ancestor = this;
+        for (int i = 0; i < generation; ++i) ancestor = ancestor->parent_;
+        ancestor->StepPose(up, pose);
+        up = ancestor->WorldMap(up, pose.position);
+    }
+    StepPose(up, pose);
     return pose;
 }
 
