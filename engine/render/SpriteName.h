@@ -24,12 +24,8 @@ public:
     SpriteName& operator=(std::string&& name);
     SpriteName& operator=(const char* name) { return *this = std::string_view(name); }
 
-    const std::string& str() const { return name_; }
     operator const std::string&() const { return name_; }
     operator std::string_view() const { return name_; }
-    const char* c_str() const { return name_.c_str(); }
-    bool empty() const { return name_.empty(); }
-    std::size_t size() const { return name_.size(); }
     void clear() { *this = std::string_view(); }
 
     friend bool operator==(const SpriteName& a, const SpriteName& b) { return a.name_ == b.name_; }
