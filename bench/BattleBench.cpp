@@ -1,8 +1,10 @@
 // The battle frame in its steady state: the game booted headless as it runs (null
 // renderer, UI events, physics), a crowd of living enemies chasing a hero who keeps
 // swinging, and gems lying about. Measured per second of battle against, in the same
-// run, a bare b2World stepping the same circles on the same layers with the same
-// velocities; what the battle costs beyond that world is the game's own share.
+// run, two bare b2Worlds: one holding every body of the battle's world (enemies, hero,
+// sensors, gems, skill objects, walls) on the same layers, the other only the enemy
+// circles. What the battle costs beyond the first is the game's own share; the second
+// also counts the physics the battle asks for beyond a crowd.
 //
 // The crowd is placed here rather than waited for, so counts beyond the spawner's cap
 // of 600 need no change to the game: the spawner simply adds nobody.
@@ -18,7 +20,9 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "app/SceneRegistry.h"
@@ -187,12 +191,182 @@ private:
     bool ok_ = false;
 };
 
+// The battle's layer matrix as Box2D filter bits, for the layers of the given objects.
+class LayerBits {
+public:
+    explicit LayerBits(const std::vector<int>& layers) {
+        for (const int layer : layers) {
+            if (std::find(layers_.begin(), layers_.end(), layer) == layers_.end()) layers_.push_back(layer);
+        }
+    }
+
+    bool fits() const { return layers_.size() <= 16; }
+
+    b2Filter FilterOf(int layer) const {
+        const engine::PhysicsWorld& physics = engine::PhysicsWorld::Current();
+        b2Filter filter;
+        filter.maskBits = 0;
+        for (size_t i = 0; i < layers_.size(); ++i) {
+            if (layers_[i] == layer) filter.categoryBits = static_cast<uint16_t>(1u << i);
+            if (!physics.GetIgnoreLayerCollision(layer, layers_[i])) filter.maskBits |= static_cast<uint16_t>(1u << i);
+        }
+        return filter;
+    }
+
+private:
+    std::vector<int> layers_;
+};
+
+const engine::Collider2D* ColliderOf(const b2Fixture& fixture) {
+    // Box2D hands out user data only through a mutable fixture.
+    return reinterpret_cast<const engine::Collider2D*>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
+}
+
+int LayerOf(const b2Fixture& fixture) { return ColliderOf(fixture)->gameObject()->layer; }
+
+std::vector<int> LayersOf(const b2World& world) {
+    std::vector<int> layers;
+    for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            layers.push_back(LayerOf(*fixture));
+        }
+    }
+    return layers;
+}
+
+// Every body of the battle's world copied into a world of their own. The enemies are
+// pushed toward the hero at the speed they move, as in the crowd below; every other
+// body is put where the battle has it, once per frame and outside both clocks, and
+// bodies the battle adds, removes, switches on or off come and go here too.
+class BareMirror {
+public:
+    BareMirror(const std::vector<EnemyController*>& enemies, Vec2 hero)
+        : world_(b2Vec2(0.0f, 0.0f)), hero_(hero), layers_(LayersOf(Battle())) {
+        for (const EnemyController* enemy : enemies) speeds_.emplace(enemy->gameObject(), enemy->defaultSPD * kFrame);
+        world_.SetContinuousPhysics(false);
+    }
+
+    bool ok() const { return layers_.fits(); }
+
+    void Sync() {
+        ++generation_;
+        for (const b2Body* body = Battle().GetBodyList(); body; body = body->GetNext()) SyncBody(*body);
+        std::erase_if(mirrors_, [this](auto& entry) {
+            if (entry.second.generation == generation_) return false;
+            world_.DestroyBody(entry.second.body);
+            return true;
+        });
+    }
+
+    void Step() {
+        for (const auto& [battleBody, mirror] : mirrors_) {
+            if (mirror.chaseSpeed <= 0.0f || !mirror.body->IsEnabled()) continue;
+            const Vec2 at = engine::ToUnits(mirror.body->GetPosition());
+            mirror.body->SetLinearVelocity(engine::ToMeters((hero_ - at).normalized() * mirror.chaseSpeed));
+        }
+        world_.Step(kStep, engine::PhysicsWorld::kVelocityIterations, engine::PhysicsWorld::kPositionIterations);
+    }
+
+private:
+    struct Mirror {
+        b2Body* body = nullptr;
+        std::vector<float> shape;  // what the fixtures are: a changed one is built again
+        float chaseSpeed = 0.0f;
+        uint64_t generation = 0;
+    };
+
+    static const b2World& Battle() { return engine::PhysicsWorld::Current().box2dWorld(); }
+
+    static std::vector<float> ShapeOf(const b2Body& body) {
+        std::vector<float> shape{static_cast<float>(body.GetType())};
+        for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            shape.insert(shape.end(), {static_cast<float>(fixture->GetType()), fixture->GetShape()->m_radius,
+                                       fixture->IsSensor() ? 1.0f : 0.0f, static_cast<float>(LayerOf(*fixture))});
+            AddPoints(*fixture->GetShape(), shape);
+        }
+        return shape;
+    }
+
+    static void AddPoints(const b2Shape& shape, std::vector<float>& out) {
+        if (shape.GetType() == b2Shape::e_circle) {
+            const b2Vec2 centre = static_cast<const b2CircleShape&>(shape).m_p;
+            out.insert(out.end(), {centre.x, centre.y});
+        } else if (shape.GetType() == b2Shape::e_polygon) {
+            const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+            for (int i = 0; i < polygon.m_count; ++i) out.insert(out.end(), {polygon.m_vertices[i].x, polygon.m_vertices[i].y});
+        }
+    }
+
+    void SyncBody(const b2Body& battle) {
+        Mirror& mirror = mirrors_[&battle];
+        std::vector<float> shape = ShapeOf(battle);
+        if (!mirror.body || mirror.shape != shape) {
+            if (mirror.body) world_.DestroyBody(mirror.body);
+            mirror.body = Copy(battle);
+            mirror.shape = std::move(shape);
+            mirror.chaseSpeed = ChaseSpeedOf(battle);
+        }
+        mirror.generation = generation_;
+        b2Body& bare = *mirror.body;
+        if (bare.IsEnabled() != battle.IsEnabled()) bare.SetEnabled(battle.IsEnabled());
+        if (mirror.chaseSpeed > 0.0f) return;
+        if (bare.GetPosition() != battle.GetPosition() || bare.GetAngle() != battle.GetAngle()) {
+            bare.SetTransform(battle.GetPosition(), battle.GetAngle());
+        }
+        bare.SetLinearVelocity(battle.GetLinearVelocity());
+        if (bare.IsAwake() != battle.IsAwake()) bare.SetAwake(battle.IsAwake());
+    }
+
+    float ChaseSpeedOf(const b2Body& battle) const {
+        const b2Fixture* fixture = battle.GetFixtureList();
+        if (!fixture) return 0.0f;
+        const auto speed = speeds_.find(ColliderOf(*fixture)->gameObject());
+        return speed != speeds_.end() ? speed->second : 0.0f;
+    }
+
+    b2Body* Copy(const b2Body& battle) {
+        b2BodyDef def;
+        def.type = battle.GetType();
+        def.position = battle.GetPosition();
+        def.angle = battle.GetAngle();
+        def.linearVelocity = battle.GetLinearVelocity();
+        def.fixedRotation = battle.IsFixedRotation();
+        def.awake = battle.IsAwake();
+        def.enabled = battle.IsEnabled();
+        def.linearDamping = battle.GetLinearDamping();
+        def.gravityScale = battle.GetGravityScale();
+        b2Body* body = world_.CreateBody(&def);
+        for (const b2Fixture* fixture = battle.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            b2FixtureDef copy;
+            copy.shape = fixture->GetShape();
+            copy.isSensor = fixture->IsSensor();
+            copy.density = fixture->GetDensity();
+            copy.friction = fixture->GetFriction();
+            copy.restitution = fixture->GetRestitution();
+            copy.filter = layers_.FilterOf(LayerOf(*fixture));
+            body->CreateFixture(&copy);
+        }
+        b2MassData mass;
+        battle.GetMassData(&mass);
+        body->SetMassData(&mass);
+        return body;
+    }
+
+    b2World world_;
+    Vec2 hero_;
+    LayerBits layers_;
+    std::map<const engine::GameObject*, float> speeds_;
+    // Keyed by the battle's body; walked only to push the enemies, in no order that matters.
+    std::unordered_map<const b2Body*, Mirror> mirrors_;
+    uint64_t generation_ = 0;
+};
+
 // The battle's enemy bodies copied into a world of their own, each pushed toward the
 // hero at the speed its enemy moves.
 class BareCrowd {
 public:
     BareCrowd(const std::vector<EnemyController*>& enemies, Vec2 hero) : world_(b2Vec2(0.0f, 0.0f)), hero_(hero) {
-        const CrowdLayers layers(enemies);
+        const LayerBits layers(LayersOf(enemies));
         for (const EnemyController* enemy : enemies) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
@@ -224,32 +398,11 @@ public:
     }
 
 private:
-    // The battle's layer matrix as Box2D filter bits: walkers and fliers pass through
-    // each other there, so they must here too.
-    class CrowdLayers {
-    public:
-        explicit CrowdLayers(const std::vector<EnemyController*>& enemies) {
-            for (const EnemyController* enemy : enemies) {
-                if (std::find(layers_.begin(), layers_.end(), enemy->gameObject()->layer) == layers_.end()) {
-                    layers_.push_back(enemy->gameObject()->layer);
-                }
-            }
-        }
-
-        b2Filter FilterOf(int layer) const {
-            const engine::PhysicsWorld& physics = engine::PhysicsWorld::Current();
-            b2Filter filter;
-            filter.maskBits = 0;
-            for (size_t i = 0; i < layers_.size(); ++i) {
-                if (layers_[i] == layer) filter.categoryBits = static_cast<uint16_t>(1u << i);
-                if (!physics.GetIgnoreLayerCollision(layer, layers_[i])) filter.maskBits |= static_cast<uint16_t>(1u << i);
-            }
-            return filter;
-        }
-
-    private:
-        std::vector<int> layers_;
-    };
+    static std::vector<int> LayersOf(const std::vector<EnemyController*>& enemies) {
+        std::vector<int> layers;
+        for (const EnemyController* enemy : enemies) layers.push_back(enemy->gameObject()->layer);
+        return layers;
+    }
 
     struct Chaser {
         b2Body* body;
@@ -260,8 +413,8 @@ private:
     std::vector<Chaser> bodies_;
 };
 
-// One iteration is one second of battle (60 frames) and one second of the bare crowd
-// (50 steps), interleaved frame by frame so that both see the same machine load.
+// One iteration is one second of battle (60 frames) and one second of each bare world
+// (50 steps), interleaved frame by frame so that all see the same machine load.
 void RunBattleSeconds(benchmark::State& state, bool skills) {
     const int count = static_cast<int>(state.range(0));
     BattleRun battle(count, skills);
@@ -274,9 +427,15 @@ void RunBattleSeconds(benchmark::State& state, bool skills) {
         return;
     }
     const std::vector<EnemyController*> enemies = battle.Enemies();
-    BareCrowd bare(enemies, battle.HeroPosition());
+    BareMirror mirror(enemies, battle.HeroPosition());
+    if (!mirror.ok()) {
+        state.SkipWithError("the battle uses more layers than Box2D has filter bits");
+        return;
+    }
+    BareCrowd crowd(enemies, battle.HeroPosition());
     double battleSeconds = 0.0;
-    double bareSeconds = 0.0;
+    double mirrorSeconds = 0.0;
+    double crowdSeconds = 0.0;
     double bareDue = 0.0;
     double skillObjects = 0.0;
     for (auto _ : state) {
@@ -285,24 +444,32 @@ void RunBattleSeconds(benchmark::State& state, bool skills) {
             const Clock::time_point start = Clock::now();
             battle.Frame();
             iterationSeconds += Seconds(start, Clock::now());
-            // Counted outside both clocks: the count is the benchmark's, not the game's or Box2D's.
+            // Outside the clocks: the count is the benchmark's, the copying the mirror's.
             if (skills) skillObjects += battle.LiveSkillObjects();
-            const Clock::time_point bareStart = Clock::now();
-            for (bareDue += kFrame; bareDue >= kStep - 1e-6; bareDue -= kStep) bare.Step();
-            bareSeconds += Seconds(bareStart, Clock::now());
+            mirror.Sync();
+            int steps = 0;
+            for (bareDue += kFrame; bareDue >= kStep - 1e-6; bareDue -= kStep) ++steps;
+            const Clock::time_point mirrorStart = Clock::now();
+            for (int step = 0; step < steps; ++step) mirror.Step();
+            const Clock::time_point crowdStart = Clock::now();
+            for (int step = 0; step < steps; ++step) crowd.Step();
+            mirrorSeconds += Seconds(mirrorStart, crowdStart);
+            crowdSeconds += Seconds(crowdStart, Clock::now());
         }
         battleSeconds += iterationSeconds;
         state.SetIterationTime(iterationSeconds);
     }
-    const double seconds = static_cast<double>(state.iterations());
+    const double frames = static_cast<double>(state.iterations()) * kFramesPerSecond;
     state.counters["enemies"] = static_cast<double>(battle.Enemies().size());
-    state.counters["frame_ms"] = battleSeconds * 1e3 / (seconds * kFramesPerSecond);
-    state.counters["box2d_ms_per_60th"] = bareSeconds * 1e3 / (seconds * kFramesPerSecond);
-    state.counters["ratio"] = battleSeconds / bareSeconds;
-    state.counters["frame_us_per_enemy"] = battleSeconds * 1e6 / (seconds * kFramesPerSecond * count);
-    state.counters["game_us_per_enemy"] = (battleSeconds - bareSeconds) * 1e6 / (seconds * kFramesPerSecond * count);
+    state.counters["frame_ms"] = battleSeconds * 1e3 / frames;
+    state.counters["box2d_ms_per_60th"] = mirrorSeconds * 1e3 / frames;
+    state.counters["crowd_box2d_ms_per_60th"] = crowdSeconds * 1e3 / frames;
+    state.counters["ratio"] = battleSeconds / mirrorSeconds;
+    state.counters["ratio_vs_crowd"] = battleSeconds / crowdSeconds;
+    state.counters["frame_us_per_enemy"] = battleSeconds * 1e6 / (frames * count);
+    state.counters["game_us_per_enemy"] = (battleSeconds - mirrorSeconds) * 1e6 / (frames * count);
     if (skills) {
-        state.counters["skill_objects"] = skillObjects / (seconds * kFramesPerSecond);
+        state.counters["skill_objects"] = skillObjects / frames;
         state.counters["skills_at_max"] = battle.SkillsAtHighestLevel();
     }
 }

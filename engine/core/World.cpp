@@ -130,7 +130,13 @@ std::vector<GameObject*> World::Roots() const {
 }
 
 std::uint8_t World::FlagsOf(const Behaviour& behaviour) {
-    return static_cast<std::uint8_t>((behaviour.live_ ? kLive : 0) | (behaviour.started_ ? kStarted : 0));
+    const auto unhandled = [&behaviour](Behaviour::Callback callback, Flags flag) {
+        return behaviour.Handles(callback) ? 0 : flag;
+    };
+    return static_cast<std::uint8_t>((behaviour.live_ ? kLive : 0) | (behaviour.started_ ? kStarted : 0) |
+                                     unhandled(Behaviour::kUpdate, kNoUpdate) |
+                                     unhandled(Behaviour::kFixedUpdate, kNoFixedUpdate) |
+                                     unhandled(Behaviour::kLateUpdate, kNoLateUpdate));
 }
 
 void World::RegisterBehaviour(Behaviour* behaviour) {
@@ -139,9 +145,9 @@ void World::RegisterBehaviour(Behaviour* behaviour) {
     flags_.push_back(FlagsOf(*behaviour));
 }
 
-void World::ForEachLive(void (Behaviour::*callback)()) {
+void World::ForEachLive(void (Behaviour::*callback)(), Flags unhandled) {
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        if (flags_[i] == kRunning) (behaviours_[i]->*callback)();
+        if ((flags_[i] & (kRunning | unhandled)) == kRunning) (behaviours_[i]->*callback)();
     }
 }
 
@@ -174,7 +180,7 @@ void World::RunFixedSteps() {
         Time::inFixedTimeStep = true;
         Time::deltaTime = Time::fixedDeltaTime;
         Time::fixedTime += Time::fixedDeltaTime;
-        ForEachLive(&Behaviour::FixedUpdate);
+        ForEachLive(&Behaviour::FixedUpdate, kNoFixedUpdate);
         for (FrameSystem* system : systems_) system->FixedStep(Time::fixedDeltaTime);
         routines_.ResumeFixedStepWaits();
         Time::inFixedTimeStep = false;
@@ -187,18 +193,20 @@ void World::RunFixedSteps() {
 void World::StartAndUpdate() {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (flags_[i] != kLive) continue;
+        if ((flags_[i] & kRunning) != kLive) continue;
         Behaviour* b = behaviours_[i];
         b->MarkStarted();
         b->Start();
     }
+    // Behaviours started just now had their Start this frame and get their first Update; ones
+    // added by a Start wait for the next frame.
     for (size_t i = 0; i < count; ++i) {
-        if (flags_[i] == kRunning) behaviours_[i]->Update();
+        if ((flags_[i] & (kRunning | kNoUpdate)) == kRunning) behaviours_[i]->Update();
     }
 }
 
 void World::LateUpdate() {
-    ForEachLive(&Behaviour::LateUpdate);
+    ForEachLive(&Behaviour::LateUpdate, kNoLateUpdate);
     for (FrameSystem* system : systems_) system->AfterLateUpdate();
 }
 

@@ -104,9 +104,17 @@ private:
     friend class GameObject;
     friend class Behaviour;
 
-    // A copy of each behaviour's live and started flags, beside the list: the passes of a
-    // frame skip the switched-off and the unstarted without touching them.
-    enum Flags : std::uint8_t { kLive = 1, kStarted = 2, kRunning = kLive | kStarted };
+    // A copy of each behaviour's live and started flags and of the frame callbacks it
+    // leaves to the default, beside the list: the passes of a frame skip the switched-off,
+    // the unstarted and those with nothing to do without touching them.
+    enum Flags : std::uint8_t {
+        kLive = 1,
+        kStarted = 2,
+        kRunning = kLive | kStarted,
+        kNoUpdate = 4,
+        kNoFixedUpdate = 8,
+        kNoLateUpdate = 16,
+    };
     static std::uint8_t FlagsOf(const Behaviour& behaviour);
     void NoteFlags(const Behaviour& behaviour) { flags_[behaviour.worldSlot_] = FlagsOf(behaviour); }
     void RegisterBehaviour(Behaviour* behaviour);
@@ -119,7 +127,7 @@ private:
     void ReleaseDestroyed();
     void UnloadActiveScene();
     void NotifySceneLoaded(int index);
-    void ForEachLive(void (Behaviour::*callback)());
+    void ForEachLive(void (Behaviour::*callback)(), Flags unhandled);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;

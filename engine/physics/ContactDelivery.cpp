@@ -18,6 +18,16 @@ Collision2D CollisionFor(const ContactEvent& event, bool forA, Collider2D* self,
                        .normal = event.normal * toward};
 }
 
+Behaviour::Callback CallbackFor(const ContactEvent& event) {
+    using Kind = ContactEvent::Kind;
+    switch (event.kind) {
+        case Kind::Enter: return event.trigger ? Behaviour::kTriggerEnter : Behaviour::kCollisionEnter;
+        case Kind::Stay: return event.trigger ? Behaviour::kTriggerStay : Behaviour::Callback{0};
+        case Kind::Exit: return event.trigger ? Behaviour::kTriggerExit : Behaviour::kCollisionExit;
+    }
+    return Behaviour::Callback{0};
+}
+
 void Call(Behaviour& receiver, const ContactEvent& event, Collider2D* other, const Collision2D& collision) {
     using Kind = ContactEvent::Kind;
     if (event.trigger) {
@@ -38,9 +48,10 @@ void Call(Behaviour& receiver, const ContactEvent& event, Collider2D* other, con
 void DeliverToObject(GameObject* object, const ContactEvent& event, const Ref<Collider2D>& other,
                      const Collision2D& collision) {
     const Ref<GameObject> receiver(object);
+    const Behaviour::Callback callback = CallbackFor(event);
     for (size_t i = 0; receiver && other && i < object->components().size(); ++i) {
         Behaviour* behaviour = object->components()[i].get();
-        if (object->isDestroyed() || !behaviour->isActiveAndEnabled()) continue;
+        if (!behaviour->Handles(callback) || object->isDestroyed() || !behaviour->isActiveAndEnabled()) continue;
         Call(*behaviour, event, other.get(), collision);
     }
 }

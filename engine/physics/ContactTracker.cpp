@@ -58,23 +58,32 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     Collider2D* b = ColliderOf(contact->GetFixtureB());
     const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     const PairKey key = KeyOf(a, b);
-    TouchingPair& pair = (trigger ? triggerPairs_ : solidPairs_)[key];
+    TouchingPair& pair = trigger ? triggerPairs_[key] : solidPairs_[key];
     if (++pair.touches > 1) return;
     pair.a = a;
     pair.b = b;
+    // A pair touching again before its last exit was delivered is still entered.
+    pair.entered = trigger && entered_.contains(key);
     ContactEvent& event = events_.emplace_back(MakeEvent(ContactEvent::Kind::Enter, trigger, key, pair));
     if (!trigger) FillCollision(*contact, event);
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
-    const Collider2D* fixtureOwnerA = ColliderOf(contact->GetFixtureA());
-    const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-    PairMap& pairs = trigger ? triggerPairs_ : solidPairs_;
-    auto it = pairs.find(KeyOf(fixtureOwnerA, ColliderOf(contact->GetFixtureB())));
+    if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) {
+        EndPair(triggerPairs_, *contact, true);
+    } else {
+        EndPair(solidPairs_, *contact, false);
+    }
+}
+
+template <class Pairs>
+void ContactTracker::EndPair(Pairs& pairs, b2Contact& contact, bool trigger) {
+    const Collider2D* fixtureOwnerA = ColliderOf(contact.GetFixtureA());
+    auto it = pairs.find(KeyOf(fixtureOwnerA, ColliderOf(contact.GetFixtureB())));
     if (it == pairs.end() || --it->second.touches > 0) return;
     ContactEvent event = MakeEvent(ContactEvent::Kind::Exit, trigger, it->first, it->second);
     if (!trigger) {
-        const Vec2 velocity = RelativeVelocity(*contact);
+        const Vec2 velocity = RelativeVelocity(contact);
         event.relativeVelocity = event.a.get() == fixtureOwnerA ? velocity : -velocity;
     }
     pairs.erase(it);
@@ -83,17 +92,30 @@ void ContactTracker::EndContact(b2Contact* contact) {
 
 void ContactTracker::QueueStays() {
     for (const auto& [key, pair] : triggerPairs_) {
-        if (entered_.contains(key)) events_.push_back(MakeEvent(ContactEvent::Kind::Stay, true, key, pair));
+        if (pair.entered) events_.push_back(MakeEvent(ContactEvent::Kind::Stay, true, key, pair));
     }
+}
+
+void ContactTracker::NoteEntered(const PairKey& key, bool entered) {
+    if (entered) {
+        entered_.insert(key);
+    } else {
+        entered_.erase(key);
+    }
+    if (auto pair = triggerPairs_.find(key); pair != triggerPairs_.end()) pair->second.entered = entered;
 }
 
 bool ContactTracker::Admit(const ContactEvent& event) {
     const PairKey key{event.serialFirst, event.serialSecond};
-    if (event.kind == ContactEvent::Kind::Exit) return entered_.erase(key) > 0;
+    if (event.kind == ContactEvent::Kind::Exit) {
+        if (!entered_.contains(key)) return false;
+        NoteEntered(key, false);
+        return true;
+    }
     const Collider2D* a = event.a.get();
     const Collider2D* b = event.b.get();
     if (!a || !b || !a->isSimulating() || !b->isSimulating()) return false;
-    if (event.kind == ContactEvent::Kind::Enter) entered_.insert(key);
+    if (event.kind == ContactEvent::Kind::Enter) NoteEntered(key, true);
     return true;
 }
 

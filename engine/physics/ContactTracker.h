@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -72,16 +73,22 @@ private:
         Ref<Collider2D> a;
         Ref<Collider2D> b;
         int touches = 0;
+        bool entered = false;  // a trigger pair's copy of its key being in entered_
     };
-    using PairMap = std::map<PairKey, TouchingPair>;
 
     static PairKey KeyOf(const Collider2D* a, const Collider2D* b);
+    void NoteEntered(const PairKey& key, bool entered);
+    template <class Pairs>
+    void EndPair(Pairs& pairs, b2Contact& contact, bool trigger);
     static ContactEvent MakeEvent(ContactEvent::Kind kind, bool trigger, const PairKey& key, const TouchingPair& pair);
 
     const LayerMatrix& layers_;
-    PairMap triggerPairs_;
-    PairMap solidPairs_;
-    // Only ever asked whether it holds a pair, never walked: no order to keep.
+    // Trigger pairs are walked for their stays, in key order; solid pairs are only looked up.
+    std::map<PairKey, TouchingPair> triggerPairs_;
+    std::unordered_map<PairKey, TouchingPair, PairKeyHash> solidPairs_;
+    // The pairs whose enter was delivered and exit not yet. Only ever asked whether it
+    // holds a pair, never walked: no order to keep. Trigger pairs keep a copy of the
+    // answer, so that the stays of every step need no lookup.
     std::unordered_set<PairKey, PairKeyHash> entered_;
     std::vector<ContactEvent> events_;
 };

@@ -47,6 +47,8 @@ public:
     // Sub-stepping against fast tunnelling, on by default; worlds of slow bodies can
     // save its cost.
     void SetContinuousPhysics(bool on);
+    // Box2D's own world, to read: benchmarks mirror it into a bare world of their own.
+    const b2World& box2dWorld() const { return *box2d_; }
 
     void IgnoreLayerCollision(int a, int b, bool ignore);
     bool GetIgnoreLayerCollision(int a, int b) const;

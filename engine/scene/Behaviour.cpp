@@ -21,6 +21,12 @@ void Behaviour::MarkStarted() {
     gameObject_->world().NoteFlags(*this);
 }
 
+void Behaviour::NoteUnhandled(Callback callback) {
+    if (unhandled_ & callback) return;
+    unhandled_ |= callback;
+    if (gameObject_ && !destroyMarked_) gameObject_->world().NoteFlags(*this);
+}
+
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -2,6 +2,7 @@
 // A component attached to a scene object, with the lifecycle callbacks the frame
 // loop calls and the routines it owns.
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/Routine.h"
 #include "engine/scene/Handle.h"
@@ -30,29 +31,46 @@ public:
     void StopAllRoutines();
     bool IsRunning(RoutineHandle handle) const;
 
+    // The callbacks called every frame or on every contact, as bits.
+    enum Callback : std::uint8_t {
+        kUpdate = 1,
+        kFixedUpdate = 2,
+        kLateUpdate = 4,
+        kTriggerEnter = 8,
+        kTriggerStay = 16,
+        kTriggerExit = 32,
+        kCollisionEnter = 64,
+        kCollisionExit = 128,
+    };
+    // False once the callback's default has run: the class does not override it.
+    bool Handles(Callback callback) const { return !(unhandled_ & callback); }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The defaults of these do nothing but note that they ran, so that the frame loop
+    // and contact delivery stop calling them. An override must not call them.
+    virtual void Update() { NoteUnhandled(kUpdate); }
+    virtual void FixedUpdate() { NoteUnhandled(kFixedUpdate); }
+    virtual void LateUpdate() { NoteUnhandled(kLateUpdate); }
+    virtual void OnTriggerEnter2D(Collider2D*) { NoteUnhandled(kTriggerEnter); }
+    virtual void OnTriggerStay2D(Collider2D*) { NoteUnhandled(kTriggerStay); }
+    virtual void OnTriggerExit2D(Collider2D*) { NoteUnhandled(kTriggerExit); }
+    virtual void OnCollisionEnter2D(const Collision2D&) { NoteUnhandled(kCollisionEnter); }
+    virtual void OnCollisionExit2D(const Collision2D&) { NoteUnhandled(kCollisionExit); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationQuit() {}
-    virtual void OnTriggerEnter2D(Collider2D*) {}
-    virtual void OnTriggerStay2D(Collider2D*) {}
-    virtual void OnTriggerExit2D(Collider2D*) {}
-    virtual void OnCollisionEnter2D(const Collision2D&) {}
-    virtual void OnCollisionExit2D(const Collision2D&) {}
 
 private:
     friend class GameObject;
     friend class World;
 
-    // The frame loop keeps a copy of these two flags beside its list; every change goes through here.
+    // The frame loop keeps a copy of these flags beside its list; every change goes through here.
     void SetLive(bool live);
     void MarkStarted();
+    void NoteUnhandled(Callback callback);
 
     GameObject* gameObject_ = nullptr;
     size_t worldSlot_ = 0;  // index in the world's list of behaviours
@@ -61,6 +79,7 @@ private:
     bool started_ = false;
     bool live_ = false;  // OnEnable delivered and OnDisable not yet
     bool destroyMarked_ = false;
+    std::uint8_t unhandled_ = 0;  // Callback bits
 };
 
 }  // namespace engine

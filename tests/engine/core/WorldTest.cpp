@@ -26,6 +26,11 @@ public:
     void OnDestroy() override { gLog.push_back(label + ".OnDestroy"); }
 };
 
+class LateRecorder : public Behaviour {
+public:
+    void LateUpdate() override { gLog.push_back("late.LateUpdate"); }
+};
+
 class WorldTest : public ::testing::Test {
 protected:
     void SetUp() override { gLog.clear(); }
@@ -60,6 +65,30 @@ TEST_F(WorldTest, BehavioursAfterDestroyedOnesFollowTheirOwnState) {
     world.Frame(kFrame);
     EXPECT_EQ(gLog, (std::vector<std::string>{"runner.Update", "sleeper.Awake", "sleeper.OnEnable", "sleeper.Start",
                                               "sleeper.Update", "runner.Update"}));
+}
+
+// A default that ran is passed over from then on, for its own behaviour and callback only,
+// also once destroyed behaviours before them have left the list.
+TEST_F(WorldTest, CallbacksLeftToTheDefaultAreSkippedForTheirOwnerOnly) {
+    GameObject* gone = world.CreateObject("gone");
+    gone->AddComponent<Recorder>()->label = "gone";
+    auto* late = world.CreateObject("late")->AddComponent<LateRecorder>();
+    auto* updater = world.CreateObject("updater")->AddComponent<Recorder>();
+    updater->label = "upd";
+    world.Frame(kFrame);
+    world.Destroy(gone);
+    world.Frame(kFrame);
+    late->OnTriggerStay2D(nullptr);
+    gLog.clear();
+    world.Frame(kFrame);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"upd.Update", "late.LateUpdate"}));
+    EXPECT_FALSE(late->Handles(Behaviour::kUpdate));
+    EXPECT_FALSE(late->Handles(Behaviour::kFixedUpdate));
+    EXPECT_FALSE(late->Handles(Behaviour::kTriggerStay));
+    EXPECT_TRUE(late->Handles(Behaviour::kLateUpdate));
+    EXPECT_TRUE(late->Handles(Behaviour::kTriggerEnter));
+    EXPECT_TRUE(updater->Handles(Behaviour::kUpdate));
+    EXPECT_FALSE(updater->Handles(Behaviour::kLateUpdate));
 }
 
 TEST_F(WorldTest, InactiveObjectAwakensOnlyWhenActivated) {
