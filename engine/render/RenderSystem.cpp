@@ -1,12 +1,16 @@
 #include "engine/render/RenderSystem.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <variant>
+#include <vector>
 
 #include "engine/render/Camera2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiMetrics.h"
@@ -58,6 +62,31 @@ TextStyle StyleOf(const TextRunDesc& desc, TextAlignment alignment) {
     return style;
 }
 
+constexpr std::uintptr_t kCacheLine = 64;
+
+// Starts loading an object's memory: a hint that reads nothing and cannot fault.
+template <class T>
+void Prefetch(const T* object) {
+    const auto first = reinterpret_cast<std::uintptr_t>(object) & ~(kCacheLine - 1);
+    const auto last = reinterpret_cast<std::uintptr_t>(object) + sizeof(T) - 1;
+    for (std::uintptr_t line = first; line <= last; line += kCacheLine) {
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    }
+}
+
+// Components lie scattered on the heap and are placed through their transform and its
+// parent's. Asking for those of the components a few places ahead, each step once the
+// step before has arrived, lets the memory come in while the current one is drawn.
+template <class Component>
+void PrefetchAhead(const std::vector<Component*>& components, std::size_t index) {
+    const std::size_t count = components.size();
+    if (index + 8 < count) Prefetch(components[index + 8]);
+    if (index + 4 < count) Prefetch(&components[index + 4]->gameObject()->transform());
+    if (index + 2 < count) {
+        if (const Transform* parent = components[index + 2]->gameObject()->transform().parent()) Prefetch(parent);
+    }
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(World& world, Renderer& renderer) : world_(world), renderer_(renderer) {
@@ -98,18 +127,25 @@ void RenderSystem::DrawSprites() {
         renderer_.SetCamera({camera->gameObject()->transform().position(), camera->orthographicSize});
     }
     std::array<SpriteDraw, 2> draws;
-    for (const SpriteRenderer* sprite : SpriteRenderer::Visible()) {
+    const std::vector<SpriteRenderer*>& sprites = SpriteRenderer::Visible();
+    for (std::size_t index = 0; index < sprites.size(); ++index) {
+        PrefetchAhead(sprites, index);
+        const SpriteRenderer* sprite = sprites[index];
         if (sprite->drawnByUi) continue;
         const int count = sprite->MakeDraws(draws);
         for (int i = 0; i < count; ++i) renderer_.DrawSprite(draws[static_cast<size_t>(i)]);
     }
-    for (const TextRenderer* label : TextRenderer::Visible()) renderer_.DrawText(label->MakeDraw());
+    const std::vector<TextRenderer*>& labels = TextRenderer::Visible();
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        PrefetchAhead(labels, index);
+        renderer_.DrawText(labels[index]->MakeDraw());
+    }
 }
 
 void RenderSystem::DrawUi() {
-    const UiDrawList list = BuildUiDrawList(world_);
+    BuildUiDrawList(world_, ui_);
     int order = 0;
-    for (const UiDrawItem& item : list.items) {
+    for (const UiDrawItem& item : ui_.items) {
         if (const auto* quad = std::get_if<UiSpriteQuad>(&item)) {
             DrawQuad(*quad, order++);
         } else if (const auto* run = std::get_if<UiTextRun>(&item)) {

@@ -6,13 +6,11 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Color.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 
 class Renderer;
-struct UiSpriteQuad;
-struct UiTextRun;
-struct UiSpriteGroup;
 
 class RenderSystem : public FrameSystem {
 public:
@@ -41,6 +39,7 @@ private:
     std::optional<std::filesystem::path> screenshot_;
     std::optional<std::filesystem::path> failedScreenshot_;
     uint64_t sceneLoadedListener_ = 0;
+    UiDrawList ui_;  // rebuilt each frame in place
 };
 
 }  // namespace engine

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/Services.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -39,20 +37,9 @@ void SpriteRenderer::OnEnable() { visible_.push_back(this); }
 
 void SpriteRenderer::OnDisable() { std::erase(visible_, this); }
 
-SpriteId SpriteRenderer::ResolvedName::Resolve(const std::string& wanted) {
-    const Renderer* renderer = Services::renderer;
-    if (!renderer) return {};
-    if (renderer != by || wanted != name) {
-        id = renderer->FindSprite(wanted);
-        name = wanted;
-        by = renderer;
-    }
-    return id;
-}
-
-SpriteDraw SpriteRenderer::MakeDraw(const WorldPose& pose) const {
-    SpriteDraw draw;
-    draw.sprite = resolved_.Resolve(sprite);
+// Every field is written: the caller's draws are reused from sprite to sprite.
+void SpriteRenderer::FillDraw(const WorldPose& pose, SpriteDraw& draw) const {
+    draw.sprite = sprite.Resolve();
     draw.space = Space::World;
     draw.position = pose.position;
     draw.rotation = pose.rotation;
@@ -64,21 +51,29 @@ SpriteDraw SpriteRenderer::MakeDraw(const WorldPose& pose) const {
     draw.outline = outline;
     const float sortY = (sortAnchor ? sortAnchor->transform().position().y : draw.position.y) - sortBias;
     draw.sort = {sortingLayer, sortingOrder, ySort ? std::optional<float>(sortY) : std::nullopt};
-    return draw;
+    draw.clip.reset();
+}
+
+void SpriteRenderer::FillUnderlayDraw(const WorldPose& pose, SpriteDraw& under) const {
+    under.sprite = underlay->sprite.Resolve();
+    under.space = Space::World;
+    under.position = pose.position + underlay->offset;
+    under.rotation = 0.0f;
+    under.scale = {std::abs(pose.scale.x) * underlay->scale.x, std::abs(pose.scale.y) * underlay->scale.y};
+    under.flipX = false;
+    under.pivot = SpriteDraw{}.pivot;
+    under.color = {1.0f, 1.0f, 1.0f, color.a};
+    under.tint = Color::Black();
+    under.outline = {};
+    under.sort = {underlay->sortingLayer, 0, std::nullopt};
+    under.clip.reset();
 }
 
 int SpriteRenderer::MakeDraws(std::array<SpriteDraw, 2>& out) const {
     const WorldPose pose = gameObject()->transform().worldPose();
-    out[0] = MakeDraw(pose);
+    FillDraw(pose, out[0]);
     if (!underlay) return 1;
-    SpriteDraw& under = out[1];
-    under = {};
-    under.sprite = resolvedUnderlay_.Resolve(underlay->sprite);
-    under.space = Space::World;
-    under.position = pose.position + underlay->offset;
-    under.scale = {std::abs(pose.scale.x) * underlay->scale.x, std::abs(pose.scale.y) * underlay->scale.y};
-    under.color = {1.0f, 1.0f, 1.0f, color.a};
-    under.sort = {underlay->sortingLayer, 0, std::nullopt};
+    FillUnderlayDraw(pose, out[1]);
     return 2;
 }
 

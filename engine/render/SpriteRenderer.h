@@ -10,18 +10,17 @@
 #include "engine/anim/AnimatedPropertyTarget.h"
 #include "engine/render/Color.h"
 #include "engine/render/DrawCommands.h"
+#include "engine/render/SpriteName.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
 
-class Renderer;
-
 // A second picture drawn with a sprite at its position plus `offset`, unturned and
 // unmirrored, on its own sorting layer: a figure's ground shadow, at no extra object.
 struct Underlay {
-    std::string sprite;
+    SpriteName sprite;
     Vec2 offset;
     Vec2 scale{1.0f, 1.0f};
     int sortingLayer = 0;
@@ -29,7 +28,7 @@ struct Underlay {
 
 class SpriteRenderer : public Behaviour, public AnimatedPropertyTarget {
 public:
-    std::string sprite;
+    SpriteName sprite;
     Color color = Color::White();
     Color tint = Color::Black();  // added to the art; black adds nothing
     bool flipX = false;
@@ -63,20 +62,10 @@ public:
     static const std::vector<SpriteRenderer*>& Visible() { return visible_; }
 
 private:
-    // The last name looked up and what it gave, so a frame costs a compare, not a hash.
-    struct ResolvedName {
-        std::string name;
-        SpriteId id;
-        const Renderer* by = nullptr;
-
-        SpriteId Resolve(const std::string& wanted);
-    };
-
-    SpriteDraw MakeDraw(const WorldPose& pose) const;
+    void FillDraw(const WorldPose& pose, SpriteDraw& draw) const;
+    void FillUnderlayDraw(const WorldPose& pose, SpriteDraw& under) const;
 
     inline static std::vector<SpriteRenderer*> visible_;
-    mutable ResolvedName resolved_;
-    mutable ResolvedName resolvedUnderlay_;
 };
 
 }  // namespace engine

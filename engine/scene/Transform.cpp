@@ -58,26 +58,35 @@ struct Transform::Affine {
     Vec2 ApplyLinear(Vec2 v) const { return x * v.x + y * v.y; }
 };
 
-Transform::Affine Transform::WorldAffine(WorldPose& pose) const {
-    Affine up;
-    if (parent_) {
-        up = parent_->WorldAffine(pose);
-    } else {
-        pose = {};
-    }
-    const Affine local{Rotate({localScale.x, 0.0f}, localRotation), Rotate({0.0f, localScale.y}, localRotation),
-                       localPosition};
+// `pose` holds the parent's world pose, which `up` maps from the parent's space.
+void Transform::StepPose(const Affine& up, WorldPose& pose) const {
     pose.position = up.Apply(localPosition);
     // Under a mirrored parent a turn shows the other way round.
     const bool mirrored = up.x.x * up.y.y - up.x.y * up.y.x < 0.0f;
     pose.rotation += mirrored ? -localRotation : localRotation;
     pose.scale = Scale(pose.scale, localScale);
-    return {up.ApplyLinear(local.x), up.ApplyLinear(local.y), pose.position};
 }
 
+// The map of this transform's space into the world, from its parent's map and its world position.
+Transform::Affine Transform::WorldMap(const Affine& up, Vec2 worldPosition) const {
+    return {up.ApplyLinear(Rotate({localScale.x, 0.0f}, localRotation)),
+            up.ApplyLinear(Rotate({0.0f, localScale.y}, localRotation)), worldPosition};
+}
+
+// From the root down, in a loop: chains are short, so finding each ancestor again
+// costs less than a call per level. The object's own map is left uncomputed.
 WorldPose Transform::worldPose() const {
+    int depth = 0;
+    for (const Transform* t = parent_; t; t = t->parent_) ++depth;
     WorldPose pose;
-    WorldAffine(pose);
+    Affine up;
+    for (int generation = depth; generation > 0; --generation) {
+        const Transform* ancestor = this;
+        for (int i = 0; i < generation; ++i) ancestor = ancestor->parent_;
+        ancestor->StepPose(up, pose);
+        up = ancestor->WorldMap(up, pose.position);
+    }
+    StepPose(up, pose);
     return pose;
 }
 

@@ -58,7 +58,8 @@ private:
     friend class GameObject;
     friend class World;
     struct Affine;
-    Affine WorldAffine(WorldPose& pose) const;
+    void StepPose(const Affine& up, WorldPose& pose) const;
+    Affine WorldMap(const Affine& up, Vec2 worldPosition) const;
     void DetachFromParent();
 
     GameObject& owner_;

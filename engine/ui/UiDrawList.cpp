@@ -103,7 +103,14 @@ void EmitSprites(const SpriteView& view, const PaintedGraphic& painted, UiDrawLi
 
 UiDrawList BuildUiDrawList(World& world) {
     UiDrawList list;
-    for (const PaintedGraphic& painted : CollectPaintOrder(world)) {
+    BuildUiDrawList(world, list);
+    return list;
+}
+
+void BuildUiDrawList(World& world, UiDrawList& list) {
+    list.items.clear();
+    CollectPaintOrder(world, list.painted);
+    for (const PaintedGraphic& painted : list.painted) {
         if (!painted.shown || FinalColor(painted).a <= 0.0f) continue;
         if (const auto* image = dynamic_cast<const Image*>(painted.graphic)) {
             EmitImage(*image, painted, list);
@@ -113,7 +120,6 @@ UiDrawList BuildUiDrawList(World& world) {
             EmitSprites(*view, painted, list);
         }
     }
-    return list;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/DrawCommands.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiPaintOrder.h"
 
 namespace engine {
 
@@ -83,10 +84,14 @@ using UiDrawItem = std::variant<UiSpriteQuad, UiTextRun, UiSpriteGroup>;
 
 struct UiDrawList {
     std::vector<UiDrawItem> items;
+    std::vector<PaintedGraphic> painted;  // scratch kept for the next rebuild
 };
 
 // Walks the active canvases in paint order; hidden, fully transparent and fully
 // clipped items are left out.
 UiDrawList BuildUiDrawList(World& world);
+// The same into `list`, reusing its buffers: a list kept from frame to frame
+// rebuilds a steady UI without allocating.
+void BuildUiDrawList(World& world, UiDrawList& list);
 
 }  // namespace engine

@@ -54,12 +54,17 @@ void Walk(GameObject& object, Inherited state, std::vector<PaintedGraphic>& out)
 
 }  // namespace
 
-std::vector<PaintedGraphic> CollectPaintOrder(World&) {
-    std::vector<PaintedGraphic> painted;
+void CollectPaintOrder(World&, std::vector<PaintedGraphic>& painted) {
+    painted.clear();
     for (Canvas* canvas : RootCanvasesInPaintOrder()) {
         canvas->FitToScreen();
         Walk(*canvas->gameObject(), {}, painted);
     }
+}
+
+std::vector<PaintedGraphic> CollectPaintOrder(World& world) {
+    std::vector<PaintedGraphic> painted;
+    CollectPaintOrder(world, painted);
     return painted;
 }
 

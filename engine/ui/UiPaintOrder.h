@@ -20,6 +20,9 @@ struct PaintedGraphic {
 };
 
 std::vector<PaintedGraphic> CollectPaintOrder(World& world);
+// The same into `painted`, cleared first: a list kept from one frame to the next
+// takes a steady UI without allocating.
+void CollectPaintOrder(World& world, std::vector<PaintedGraphic>& painted);
 
 // The top-most raycast target under a canvas point, or null.
 GameObject* RaycastUi(World& world, Vec2 canvasPoint);

@@ -125,6 +125,34 @@ TEST_F(UiDrawListTest, TextRunKeepsTagsAndWrapsAtItsWidthWhenAsked) {
     EXPECT_FLOAT_EQ(run().desc.wrapWidth, 0.0f);
 }
 
+// The renderer keeps one list and rebuilds it each frame: nothing of the last frame may stay.
+TEST_F(UiDrawListTest, AListRebuiltInPlaceHoldsOnlyWhatThisFrameShows) {
+    Canvas* canvas = MakeCanvas();
+    MakeImage(canvas->rectTransform(), "Back", {0, 0, 100, 100}, "back");
+    Image* badge = MakeImage(canvas->rectTransform(), "Badge", {0, 0, 10, 10}, "badge");
+    RectTransform* box = MakeRect(canvas->rectTransform(), "Label", {0, 0, 120, 40});
+    Text* label = box->gameObject()->AddComponent<Text>();
+    label->text = "3";
+    auto describe = [](const UiDrawList& list) {
+        std::vector<std::string> seen;
+        for (const UiDrawItem& item : list.items) {
+            if (const auto* quad = std::get_if<UiSpriteQuad>(&item)) seen.push_back(quad->sprite);
+            if (const auto* run = std::get_if<UiTextRun>(&item)) seen.push_back(run->desc.text);
+        }
+        return seen;
+    };
+
+    UiDrawList kept;
+    BuildUiDrawList(world, kept);
+    EXPECT_EQ(describe(kept), (std::vector<std::string>{"back", "badge", "3"}));
+    badge->gameObject()->SetActive(false);
+    label->text = "12";
+    MakeImage(canvas->rectTransform(), "Flag", {0, 0, 10, 10}, "flag");
+    BuildUiDrawList(world, kept);
+    EXPECT_EQ(describe(kept), (std::vector<std::string>{"back", "12", "flag"}));
+    EXPECT_EQ(describe(kept), describe(BuildUiDrawList(world)));
+}
+
 struct SpriteSizeOverride {
     explicit SpriteSizeOverride(Vec2 size) {
         UiMetrics::spriteSize = [size](std::string_view) { return std::optional<Vec2>(size); };
