@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <string>
 
 #include "battle/GameSceneManager.h"
 #include "core/BoxManager.h"
@@ -15,6 +16,11 @@ struct CommitCase {
     int temp;
     int expected;
 };
+
+// "Minus30" for -30: names take letters and digits only.
+std::string Amount(int value) {
+    return value < 0 ? "Minus" + std::to_string(-static_cast<long long>(value)) : std::to_string(value);
+}
 
 class TempGoodsCommitTest : public ::testing::TestWithParam<CommitCase> {
 protected:
@@ -50,6 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TempGoodsCommitTest,
                                            CommitCase{100, -30, 100}, CommitCase{-5, 10, 5},
                                            CommitCase{INT_MAX - 10, 10, INT_MAX},
                                            CommitCase{INT_MAX - 10, 11, INT_MAX - 10},
-                                           CommitCase{INT_MAX, INT_MAX, INT_MAX}));
+                                           CommitCase{INT_MAX, INT_MAX, INT_MAX}),
+                         [](const ::testing::TestParamInfo<CommitCase>& info) {
+                             return "Stored" + Amount(info.param.stored) + "_Temp" + Amount(info.param.temp);
+                         });
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the stage record, and the Temp goods that reach the save only through Retry.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -105,7 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CoinCase{3, 1, 0.5f, 4},      // 3 + 0, then 3 + 1; in one step it would be 5
                       CoinCase{9, 2, 0.5f, 19},     // 9 + 4, then 13 + 6; in one step 20
                       CoinCase{11, 3, 0.25f, 41},   // 33, then 33 + 8
-                      CoinCase{0, 3, 1.0f, 0}, CoinCase{20, 0, 0.33f, 26}));
+                      CoinCase{0, 3, 1.0f, 0}, CoinCase{20, 0, 0.33f, 26}),
+    [](const ::testing::TestParamInfo<CoinCase>& info) {
+        const CoinCase& c = info.param;
+        const std::string bonus = c.addCoin == 0.0f ? "" : "_Bonus" + std::to_string(std::lround(c.addCoin * 100.0f));
+        return "Coin" + std::to_string(c.coin) + "_" + DifficultyName(c.difficult) + bonus;
+    });
 
 class ResultTest : public RulesTest {
 protected:
@@ -209,7 +215,10 @@ TEST_P(InventoryLimitTest, WonItemsFillTheInventoryUpToAHundredInTheirOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, InventoryLimitTest,
                          ::testing::Values(InventoryCase{95, 8, 5}, InventoryCase{99, 2, 1}, InventoryCase{100, 3, 0},
-                                           InventoryCase{0, 4, 4}));
+                                           InventoryCase{0, 4, 4}),
+                         [](const ::testing::TestParamInfo<InventoryCase>& info) {
+                             return "Held" + std::to_string(info.param.held) + "_Won" + std::to_string(info.param.won);
+                         });
 
 // ---- The stage record -----------------------------------------------------------------------
 
@@ -252,7 +261,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, StageRecordTest,
                          ::testing::Values(RecordCase{0, 3, true, 3},   // below the highest unlocked: unchanged
                                            RecordCase{1, 1, true, 2},   // at it: the next one opens
                                            RecordCase{3, 0, true, 4},   // Hell records under Hell
-                                           RecordCase{1, 1, false, 1}));  // a game over unlocks nothing
+                                           RecordCase{1, 1, false, 1}),  // a game over unlocks nothing
+                         [](const ::testing::TestParamInfo<RecordCase>& info) {
+                             const RecordCase& c = info.param;
+                             return DifficultyName(c.difficult) + "_Clear" + std::to_string(c.storedClear) +
+                                    (c.cleared ? "_Won" : "_GameOver");
+                         });
 
 }  // namespace
 }  // namespace battle_rules

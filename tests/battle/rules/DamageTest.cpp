@@ -82,6 +82,14 @@ std::uint32_t SeedRolling(int value, bool instantKill) {
     return 0;
 }
 
+// A chance in percent with its tenth, as names allow: -0.5 is "Minus0_5".
+std::string ChanceName(float chance) {
+    const long tenths = std::lround(chance * 10.0f);
+    const long magnitude = tenths < 0 ? -tenths : tenths;
+    const std::string tenth = magnitude % 10 == 0 ? "" : "_" + std::to_string(magnitude % 10);
+    return (tenths < 0 ? "Minus" : "") + std::to_string(magnitude / 10) + tenth;
+}
+
 struct RollCase {
     bool instantKill;  // which roll the case is about
     int roll;
@@ -120,7 +128,17 @@ INSTANTIATE_TEST_SUITE_P(
                       RollCase{false, 100, 99.5f, false}, RollCase{false, 42, 42.0f, true},
                       RollCase{true, 0, 0.0f, false},  // the instant kill needs the chance above the roll
                       RollCase{true, 0, 0.5f, true}, RollCase{true, 100, 100.0f, false},
-                      RollCase{true, 57, 57.0f, false}, RollCase{true, 57, 57.5f, true}));
+                      RollCase{true, 57, 57.0f, false}, RollCase{true, 57, 57.5f, true}),
+    [](const ::testing::TestParamInfo<RollCase>& info) {
+        const RollCase& c = info.param;
+        return std::string(c.instantKill ? "InstantKill" : "Critical") + "_Roll" + std::to_string(c.roll) + "_Chance" +
+               ChanceName(c.chance) + (c.lands ? "_Lands" : "_Misses");
+    });
+
+// "Hell_Row26": the chosen difficulty and the enemy's table row.
+std::string DifficultyAndRow(int difficult, int row) {
+    return DifficultyName(difficult) + "_Row" + std::to_string(row);
+}
 
 struct BossCase {
     int difficult;
@@ -153,7 +171,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, InstantKillTest,
                          ::testing::Values(BossCase{0, 15, false}, BossCase{0, 16, false},
                                            BossCase{0, 20, true},   // Hard's middle boss is a regular here
                                            BossCase{3, 26, false},  // Hell's bosses are Extreme's
-                                           BossCase{3, 24, true}, BossCase{3, 20, true}));
+                                           BossCase{3, 24, true}, BossCase{3, 20, true}),
+                         [](const ::testing::TestParamInfo<BossCase>& info) {
+                             const BossCase& c = info.param;
+                             return DifficultyAndRow(c.difficult, c.row) + (c.killable ? "_Falls" : "_Withstands");
+                         });
 
 // ---- A hit while one is handled -------------------------------------------------------------
 
@@ -277,7 +299,10 @@ INSTANTIATE_TEST_SUITE_P(Grades, LootBoxDropTest,
                                            LootCase{2, 26, 1, 2},  // Extreme's middle boss: one or two
                                            LootCase{3, 26, 0, 0},  // in Hell the same boss is not of difficulty 3
                                            LootCase{0, 16, 0, 0},  // final bosses drop no box
-                                           LootCase{0, 20, 0, 0}));  // another difficulty's middle boss
+                                           LootCase{0, 20, 0, 0}),  // another difficulty's middle boss
+                         [](const ::testing::TestParamInfo<LootCase>& info) {
+                             return DifficultyAndRow(info.param.difficult, info.param.row);
+                         });
 
 // ---- Which death ends the battle --------------------------------------------------------------
 
@@ -310,7 +335,11 @@ TEST_P(BattleEndTest, OnlyTheFinalBossOfTheSpawnDifficultyEndsIt) {
 INSTANTIATE_TEST_SUITE_P(Rows, BattleEndTest,
                          ::testing::Values(BossCase{0, 16, true}, BossCase{0, 21, false}, BossCase{0, 15, false},
                                            BossCase{1, 21, true}, BossCase{1, 16, false}, BossCase{3, 27, true},
-                                           BossCase{3, 21, false}, BossCase{3, 26, false}));
+                                           BossCase{3, 21, false}, BossCase{3, 26, false}),
+                         [](const ::testing::TestParamInfo<BossCase>& info) {
+                             const BossCase& c = info.param;
+                             return DifficultyAndRow(c.difficult, c.row) + (c.killable ? "_Ends" : "_GoesOn");
+                         });
 
 }  // namespace
 }  // namespace battle_rules

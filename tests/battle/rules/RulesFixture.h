@@ -19,6 +19,12 @@ namespace battle_rules {
 constexpr float kNever = -1000.0f;
 constexpr float kAlways = 1000.0f;
 
+// A chosen difficulty as test cases are named.
+inline std::string DifficultyName(int difficult) {
+    constexpr const char* kNames[] = {"Basic", "Hard", "Extreme", "Hell"};
+    return difficult >= 0 && difficult < 4 ? kNames[difficult] : "Difficulty" + std::to_string(difficult);
+}
+
 class RulesTest : public battle_harness::BattleTest {
 protected:
     using BattleTest::BattleTest;

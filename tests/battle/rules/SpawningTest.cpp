@@ -60,7 +60,10 @@ TEST_P(SpawnDifficultyTest, HellFightsExtremesBossesWithItsOwnStatsAndIntervals)
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, SpawnDifficultyTest,
                          ::testing::Values(DifficultyCase{0, 0, 17, 3.0f}, DifficultyCase{1, 1, 22, 2.35f},
-                                           DifficultyCase{2, 2, 26, 1.73f}, DifficultyCase{3, 2, 28, 1.26f}));
+                                           DifficultyCase{2, 2, 26, 1.73f}, DifficultyCase{3, 2, 28, 1.26f}),
+                         [](const ::testing::TestParamInfo<DifficultyCase>& info) {
+                             return DifficultyName(info.param.difficult);
+                         });
 
 class HellWavesTest : public RulesTest {
 protected:
@@ -170,7 +173,12 @@ TEST_P(FortificationTest, AppliesOnceToTheStatsEachActivationStartsFrom) {
 INSTANTIATE_TEST_SUITE_P(Cases, FortificationTest,
                          ::testing::Values(FortifyCase{0, 2, 0.2f}, FortifyCase{1, 17, 0.2f}, FortifyCase{0, 15, 2.0f},
                                            FortifyCase{3, 26, 2.0f}, FortifyCase{2, 27, 4.0f},
-                                           FortifyCase{0, 20, 0.2f}));
+                                           FortifyCase{0, 20, 0.2f}),
+                         [](const ::testing::TestParamInfo<FortifyCase>& info) {
+                             const FortifyCase& c = info.param;
+                             return DifficultyName(c.difficult) + "_Row" + std::to_string(c.row) + "_Plus" +
+                                    std::to_string(std::lround(c.upStat * 100.0f)) + "Percent";
+                         });
 
 TEST_F(RulesTest, FromMinuteOneOnlyTheFirstOneOrTwoRegularsAreFortified) {
     StartBattle(0);
@@ -226,7 +234,10 @@ TEST_P(SpawnCapTest, RegularsStopAtSixHundredButTheBossComesThrough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, SpawnCapTest,
-                         ::testing::Values(CapCase{600, 0}, CapCase{599, 1}, CapCase{5000, 0}, CapCase{0, 2}));
+                         ::testing::Values(CapCase{600, 0}, CapCase{599, 1}, CapCase{5000, 0}, CapCase{0, 2}),
+                         [](const ::testing::TestParamInfo<CapCase>& info) {
+                             return std::to_string(info.param.living) + "Enemies";
+                         });
 
 // ---- While paused ---------------------------------------------------------------------------
 

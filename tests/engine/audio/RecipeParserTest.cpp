@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "engine/audio/RecipeParser.h"
 
 namespace engine {
@@ -103,6 +106,22 @@ struct BadLine {
     const char* message;
 };
 
+// "'fast' is not a number" becomes "FastIsNotANumber".
+std::string CamelCase(std::string_view words) {
+    std::string name;
+    bool wordStart = true;
+    for (const char c : words) {
+        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit) {
+            wordStart = true;
+            continue;
+        }
+        name += wordStart && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        wordStart = false;
+    }
+    return name;
+}
+
 class RecipeParserErrors : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(RecipeParserErrors, NameTheFileAndLine) {
@@ -135,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"effect 1\n", 1, "no 'voice' in effect 1"},
         BadLine{"music m\ntempo 120\ntrack\n  seq C4\n", 1, "music needs 'bars'"},
         BadLine{"music m\nbars 1\ntrack\n  steps 4\n  seq C4 . .\n", 3, "does not divide the song's 16"},
-        BadLine{"music m\nbars 1\ntrack\n  at 0.5\n  seq C4\n", 4, "'at' is not used in music"}));
+        BadLine{"music m\nbars 1\ntrack\n  at 0.5\n  seq C4\n", 4, "'at' is not used in music"}),
+    [](const ::testing::TestParamInfo<BadLine>& info) { return CamelCase(info.param.message); });
 
 TEST(RecipeParser, KeepsTheGoodRecipesAroundABadOne) {
     const ParsedRecipes parsed = ParseRecipes(

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/render/CanvasViewport.h"
 
 namespace engine {
@@ -46,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, Letterbox,
                                            LetterboxCase{1000, 700, 1.5625f, {0, 68, 1000, 564}},  // uneven
                                            LetterboxCase{2400, 1080, 3.0f, {240, 0, 1920, 1080}},
                                            LetterboxCase{3840, 2160, 6.0f, {0, 0, 3840, 2160}},     // 4K
-                                           LetterboxCase{4096, 2160, 6.0f, {128, 0, 3840, 2160}}));  // cinema 4K
+                                           LetterboxCase{4096, 2160, 6.0f, {128, 0, 3840, 2160}}),  // cinema 4K
+                         [](const ::testing::TestParamInfo<LetterboxCase>& info) {
+                             const LetterboxCase& c = info.param;
+                             return "Window" + std::to_string(c.width) + "x" + std::to_string(c.height);
+                         });
 
 TEST(Letterbox, PointsInTheBarsMapOutsideTheCanvas) {
     const CanvasViewport wide(1920, 720);

@@ -41,6 +41,38 @@ struct WrapCase {
     const char* expected;
 };
 
+// "가나다!?" at 40 becomes "Hangul3BangQuestion_Width40": Latin words in CamelCase, a run of
+// syllables by its length, breaks and punctuation by name.
+std::string CaseName(const WrapCase& c) {
+    std::string name;
+    bool wordStart = true;
+    for (std::size_t i = 0; i < c.text.size();) {
+        const char32_t ch = c.text[i];
+        const auto isSyllable = [](char32_t s) { return s >= U'가' && s <= U'힣'; };
+        if (isSyllable(ch)) {
+            std::size_t end = i;
+            while (end < c.text.size() && isSyllable(c.text[end])) ++end;
+            name += "Hangul" + std::to_string(end - i);
+            i = end;
+            wordStart = true;
+            continue;
+        }
+        ++i;
+        if ((ch >= U'a' && ch <= U'z') || (ch >= U'A' && ch <= U'Z') || (ch >= U'0' && ch <= U'9')) {
+            name += static_cast<char>(wordStart && ch >= U'a' ? ch - U'a' + U'A' : ch);
+            wordStart = false;
+            continue;
+        }
+        wordStart = true;
+        if (ch == U'\n') name += "Newline";
+        if (ch == U'.') name += "Dot";
+        if (ch == U'!') name += "Bang";
+        if (ch == U'?') name += "Question";
+    }
+    if (name.empty()) name = "Empty";
+    return name + "_Width" + std::to_string(static_cast<int>(c.maxWidth));
+}
+
 class Wrapping : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(Wrapping, BreaksWhereTheScriptAllows) {
@@ -70,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Newlines always break, wrapping or not.
         WrapCase{U"ab\ncd", 0.0f, "ab|cd"},
         WrapCase{U"ab\n\ncd", 100.0f, "ab||cd"},
-        WrapCase{U"", 100.0f, ""}));
+        WrapCase{U"", 100.0f, ""}),
+    [](const ::testing::TestParamInfo<WrapCase>& info) { return CaseName(info.param); });
 
 TEST(Wrapping, LineSpansCoverTheTextInOrder) {
     const std::u32string text = U"정말 판매하시겠습니까? Really sell these items now";

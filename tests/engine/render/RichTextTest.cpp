@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <string>
+#include <string_view>
+
 #include "engine/render/RichText.h"
 #include "engine/render/Utf8.h"
 
@@ -56,6 +59,43 @@ struct TagCase {
     const char* expected;
 };
 
+// Appends the letters and digits of text in CamelCase; everything else only parts words.
+void AppendWords(std::string& name, std::string_view text) {
+    bool wordStart = true;
+    for (const char c : text) {
+        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit) {
+            wordStart = true;
+            continue;
+        }
+        name += wordStart && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        wordStart = false;
+    }
+}
+
+// "<b>a</b></b>" becomes "BoldABoldEndBoldEnd": each tag-like piece by its name, closing ones
+// ending in "End", the text between in CamelCase.
+std::string CaseName(std::string_view input) {
+    std::string name;
+    std::size_t textBegin = 0;
+    for (std::size_t open = input.find('<'); open != std::string_view::npos; open = input.find('<', open + 1)) {
+        const std::size_t close = input.find('>', open);
+        if (close == std::string_view::npos) break;
+        std::string_view tag = input.substr(open + 1, close - open - 1);
+        if (tag.find(' ') != std::string_view::npos) continue;
+        AppendWords(name, input.substr(textBegin, open - textBegin));
+        const bool closing = !tag.empty() && tag.front() == '/';
+        if (closing) tag.remove_prefix(1);
+        std::string tagName;
+        AppendWords(tagName, tag);
+        name += (tagName == "B" ? "Bold" : tagName) + (closing ? "End" : "");
+        textBegin = close + 1;
+        open = close;
+    }
+    AppendWords(name, input.substr(textBegin));
+    return name;
+}
+
 class RichTags : public ::testing::TestWithParam<TagCase> {};
 
 TEST_P(RichTags, ParseIntoStyledRuns) {
@@ -79,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"<i>x</i>", "[]<i>x</i>"},
         TagCase{"</b>x</color>", "[]</b>x</color>"},
         TagCase{"a < b > c", "[]a < b > c"},
-        TagCase{"<b>a</b></b>", "[b]a[]</b>"}));
+        TagCase{"<b>a</b></b>", "[b]a[]</b>"}),
+    [](const ::testing::TestParamInfo<TagCase>& info) { return CaseName(info.param.input); });
 
 TEST(RichTags, AlphaFromEightDigitsAndLiteralWhenTagsAreOff) {
     const StyledText alpha = ParseStyledText("<color=#FF000080>x</color>", false, true);
