@@ -135,12 +135,21 @@ public:
         return held;
     }
 
-    int LiveSkillObjects() const {
-        int live = 0;
-        for (const SkillController* skill : world_->FindObjectsOfType<SkillController>()) {
-            if (skill->gameObject()->activeInHierarchy()) ++live;
+    // Skill objects are pooled: every one made so far, switched on or off, looked for once
+    // a second; a search of every behaviour each frame would stir the caches between the
+    // game's frames.
+    std::vector<engine::ObjectHandle> SkillObjects() const {
+        std::vector<engine::ObjectHandle> objects;
+        for (const SkillController* skill : world_->FindObjectsOfType<SkillController>(true)) {
+            objects.emplace_back(skill->gameObject());
         }
-        return live;
+        return objects;
+    }
+
+    static int LiveAmong(const std::vector<engine::ObjectHandle>& objects) {
+        return static_cast<int>(std::count_if(objects.begin(), objects.end(), [](const engine::ObjectHandle& object) {
+            return object && object->activeInHierarchy();
+        }));
     }
 
 private:
@@ -439,13 +448,15 @@ void RunBattleSeconds(benchmark::State& state, bool skills) {
     double bareDue = 0.0;
     double skillObjects = 0.0;
     for (auto _ : state) {
+        const std::vector<engine::ObjectHandle> skillObjectsMade =
+            skills ? battle.SkillObjects() : std::vector<engine::ObjectHandle>{};
         double iterationSeconds = 0.0;
         for (int i = 0; i < kFramesPerSecond; ++i) {
             const Clock::time_point start = Clock::now();
             battle.Frame();
             iterationSeconds += Seconds(start, Clock::now());
             // Outside the clocks: the count is the benchmark's, the copying the mirror's.
-            if (skills) skillObjects += battle.LiveSkillObjects();
+            skillObjects += BattleRun::LiveAmong(skillObjectsMade);
             mirror.Sync();
             int steps = 0;
             for (bareDue += kFrame; bareDue >= kStep - 1e-6; bareDue -= kStep) ++steps;
