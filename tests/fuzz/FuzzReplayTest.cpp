@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/fuzz/FuzzTargets.h"
+#include "tests/support/CaseNames.h"
 
 namespace fuzz {
 namespace {
@@ -40,19 +41,7 @@ TEST_P(FuzzReplayTest, CorpusAndPastFindingsRunClean) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, FuzzReplayTest, ::testing::ValuesIn(kTargets),
-                         [](const ::testing::TestParamInfo<NamedTarget>& info) {
-                             std::string name;
-                             bool upper = true;
-                             for (const char c : info.param.name) {
-                                 if (c == '_') {
-                                     upper = true;
-                                     continue;
-                                 }
-                                 name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-                                 upper = false;
-                             }
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<NamedTarget>& info) { return CamelCase(info.param.name); });
 
 }  // namespace
 }  // namespace fuzz

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/audio/RecipeParser.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -105,22 +106,6 @@ struct BadLine {
     int line;
     const char* message;
 };
-
-// "'fast' is not a number" becomes "FastIsNotANumber".
-std::string CamelCase(std::string_view words) {
-    std::string name;
-    bool wordStart = true;
-    for (const char c : words) {
-        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        if (!letterOrDigit) {
-            wordStart = true;
-            continue;
-        }
-        name += wordStart && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-        wordStart = false;
-    }
-    return name;
-}
 
 class RecipeParserErrors : public ::testing::TestWithParam<BadLine> {};
 

@@ -7,6 +7,7 @@
 
 #include "engine/render/RichText.h"
 #include "engine/render/Utf8.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -59,20 +60,6 @@ struct TagCase {
     const char* expected;
 };
 
-// Appends the letters and digits of text in CamelCase; everything else only parts words.
-void AppendWords(std::string& name, std::string_view text) {
-    bool wordStart = true;
-    for (const char c : text) {
-        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        if (!letterOrDigit) {
-            wordStart = true;
-            continue;
-        }
-        name += wordStart && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-        wordStart = false;
-    }
-}
-
 // "<b>a</b></b>" becomes "BoldABoldEndBoldEnd": each tag-like piece by its name, closing ones
 // ending in "End", the text between in CamelCase.
 std::string CaseName(std::string_view input) {
@@ -83,16 +70,16 @@ std::string CaseName(std::string_view input) {
         if (close == std::string_view::npos) break;
         std::string_view tag = input.substr(open + 1, close - open - 1);
         if (tag.find(' ') != std::string_view::npos) continue;
-        AppendWords(name, input.substr(textBegin, open - textBegin));
+        AppendCamelCase(name, input.substr(textBegin, open - textBegin));
         const bool closing = !tag.empty() && tag.front() == '/';
         if (closing) tag.remove_prefix(1);
         std::string tagName;
-        AppendWords(tagName, tag);
+        AppendCamelCase(tagName, tag);
         name += (tagName == "B" ? "Bold" : tagName) + (closing ? "End" : "");
         textBegin = close + 1;
         open = close;
     }
-    AppendWords(name, input.substr(textBegin));
+    AppendCamelCase(name, input.substr(textBegin));
     return name;
 }
 
